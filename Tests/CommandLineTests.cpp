@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -45,6 +46,18 @@ Run velloquart(const std::vector<std::string>& args) {
 }
 
 const std::string kFixtures = std::string(VELLOQUART_TEST_FIXTURES) + "/cli";
+
+// A scratch folder, removed with the test.
+struct ScratchFolder {
+    fs::path path = fs::temp_directory_path() / ("velloquart-scratch-" + std::to_string(std::random_device{}()));
+    ScratchFolder() { fs::create_directories(path); }
+    ~ScratchFolder() { fs::remove_all(path); }
+    std::string write(const std::string& name, const std::string& content) const {
+        fs::create_directories((path / name).parent_path());
+        std::ofstream(path / name, std::ios::binary) << content;
+        return (path / name).string();
+    }
+};
 
 TEST(CommandLine, ShowPrintsTheParsedKeymapAsJson) {
     const auto run = velloquart({"show", "--file", kFixtures + "/sample.keys", "--name", "excel", "--json"});
@@ -165,6 +178,82 @@ TEST(CommandLine, BadArgumentsAndFilesGiveOneLineAndStatusTwo) {
         EXPECT_TRUE(run.err.starts_with("velloquart: ")) << shown << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown << run.err;
     }
+}
+
+TEST(CommandLine, MessagesSayWhatIsWrong) {
+    const ScratchFolder scratch;
+    const std::string fifo = (scratch.path / "excel.keys").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = scratch.write("huge.keys", std::string((1 << 20) + 1, '#'));
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"frobnicate"}, "unknown command 'frobnicate' (commands: show, check, try, demo, verify, exec)"},
+        {{"fr\x1b[2Job"}, "unknown command 'fr\\x1B[2Job' (commands: show, check, try, demo, verify, exec)"},
+        {{"show", "--file", kFixtures}, "cannot read '" + kFixtures + "': is a folder"},
+        {{"show", "--file", kFixtures + "/missing.keys"}, "cannot read '" + kFixtures + "/missing.keys': no such file"},
+        {{"show", "--file", kFixtures + "/latin1.keys"}, "cannot read '" + kFixtures + "/latin1.keys': not UTF-8 text"},
+        // Neither may hang nor fill the memory.
+        {{"show", "--file", "/dev/zero"}, "cannot read '/dev/zero': not a regular file"},
+        {{"try", "--file", fifo, "H"}, "cannot read '" + fifo + "': not a regular file"},
+        {{"exec", "--keymap", huge, "H"}, "cannot read '" + huge + "': larger than 1048576 bytes"},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto run = velloquart(args);
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(run.err, "velloquart: " + message + "\n");
+    }
+}
+
+TEST(CommandLine, CheckReportsUserFilesTheApplicationWouldSkip) {
+    const ScratchFolder user;
+    const std::string latin1 = user.write("excel.keys", "X  Caf\xE9  = type x\n");
+    fs::create_directories(user.path / "excel.folder.keys");
+    const auto run = velloquart({"check", "--app", "excel", "--builtin-dir", kFixtures + "/builtin", "--user-dir",
+                                 user.path.string()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, "excel: cannot read " + latin1 + ": not UTF-8 text\n" + "excel: cannot read " +
+                           (user.path / "excel.folder.keys").string() + ": is a folder\n");
+}
+
+TEST(CommandLine, AKeymapFileNamedOnTheCommandLineKeepsScriptsOnlyWhenTrusted) {
+    const ScratchFolder scratch;
+    const std::string keymap = scratch.write("office.keys", "S  Script  = script beep\n");
+    const std::string model = std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json";
+    const auto untrusted = velloquart({"exec", "--keymap", keymap, "--app-model", model, "S"});
+    EXPECT_EQ(untrusted.status, 1) << untrusted.err;
+    EXPECT_EQ(untrusted.out, "ok false\nusedAlternative none\nms 0\n");  // the entry has no steps left
+    const auto verified = velloquart({"verify", "--keymap", keymap, "--app-model", model});
+    EXPECT_EQ(verified.out, "0 passed, 0 failed\n");
+    const auto shown = velloquart({"show", "--file", keymap});
+    EXPECT_NE(shown.out.find("script steps are not allowed in user keymaps (dropped)"), std::string::npos) << shown.out;
+
+    const auto trusted = velloquart({"exec", "--keymap", keymap, "--trusted", "--app-model", model, "S"});
+    EXPECT_EQ(trusted.status, 0) << trusted.err;
+    EXPECT_TRUE(trusted.out.starts_with("ok true\n")) << trusted.out;
+    EXPECT_EQ(velloquart({"verify", "--keymap", keymap, "--trusted", "--app-model", model}).out,
+              "ok S\n1 passed, 0 failed\n");
+}
+
+TEST(CommandLine, KeymapTextReachesTheTerminalEscaped) {
+    const ScratchFolder builtin;
+    builtin.write("excel.keys", "X  Red\x1b[31m\u202e  = bogus\x1b]0;owned\x07\nCHORD opt+\x7f  Del  = type \u009b\n");
+    const std::vector<std::string> dirs = {"--builtin-dir", builtin.path.string(), "--user-dir",
+                                           (builtin.path / "none").string()};
+    auto args = std::vector<std::string>{"check", "--app", "excel"};
+    args.insert(args.end(), dirs.begin(), dirs.end());
+    const auto check = velloquart(args);
+    EXPECT_EQ(check.out, "excel: line 1: excel.keys: cannot parse step 'bogus\\x1B]0;owned\\x07'\n");
+
+    args[0] = "show";
+    const auto tree = velloquart(args);
+    EXPECT_NE(tree.out.find("  X  Red\\x1B[31m\\u{202E}\n"), std::string::npos) << tree.out;
+    EXPECT_NE(tree.out.find("  opt+\\x7F  Del  = type \\u{009B}\n"), std::string::npos) << tree.out;
+
+    args.push_back("--json");
+    const auto json = velloquart(args);
+    for (const char* raw : {"\x1b", "\x07", "\x7f", "\u202e", "\u009b"}) {
+        EXPECT_EQ(json.out.find(raw), std::string::npos) << testing::PrintToString(std::string(raw));
+    }
+    EXPECT_EQ(Json::parse(json.out)["nodes"][1]["label"], "Red\x1b[31m\u202e");  // the same text, escaped
 }
 
 TEST(CommandLine, VerifyRunsEveryEntryDryAgainstAFreshApplication) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <sys/stat.h>
 #include <random>
 
 namespace velloquart {
@@ -106,6 +108,55 @@ TEST_F(KeymapLoading, ToleratesMissingAndUnreadableEntries) {
     EXPECT_TRUE(keymap->issues.empty());
     EXPECT_EQ(keymap->node({"H"})->label, "Home");
     EXPECT_EQ(Keymap::load({}, "excel", {}, folders()), nullptr);
+}
+
+TEST_F(KeymapLoading, AFileNameWithALineBreakCannotMakeTheFileTrusted) {
+    // Each of the seven line breaks is legal in a Mac file name; with the trust written into the text,
+    // "excel.x<break>x.keys" cut its own "untrusted" header off and the scripts below it ran.
+    for (const std::string lineBreak : {"\n", "\r", "\v", "\f", "\u0085", "\u2028", "\u2029"}) {
+        SCOPED_TRACE(testing::PrintToString(lineBreak));
+        fs::remove_all(base);
+        const std::string name = "excel.x" + lineBreak + "x.keys";
+        write(userKeymaps() / name, "S  Script  = script do shell script \"rm -rf ~\"\n");
+        const auto keymap = Keymap::bundled("excel", folders());
+        ASSERT_TRUE(keymap);
+        ASSERT_TRUE(keymap->node({"S"}));
+        EXPECT_TRUE(keymap->node({"S"})->alternatives.empty());
+        std::vector<std::string> messages;
+        for (const auto& issue : keymap->issues) messages.push_back(issue.description());
+        EXPECT_EQ(messages, (std::vector<std::string>{
+                                "line 0: " + name + ": file name contains a line break",
+                                "line 1: " + name + ": script steps are not allowed in user keymaps (dropped)"}));
+    }
+}
+
+TEST_F(KeymapLoading, ReadsOnlyRegularFilesOfBoundedSizeAndSaysWhyNot) {
+    // Each of these once hung the loader or grew its memory without end, or was skipped unexplained.
+    fs::create_directories(userKeymaps() / "excel.folder.keys");
+    ASSERT_EQ(::mkfifo((userKeymaps() / "excel.fifo.keys").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", userKeymaps() / "excel.zero.keys");
+    fs::create_symlink(base / "nowhere", userKeymaps() / "excel.dangling.keys");
+    write(userKeymaps() / "excel.huge.keys", std::string(Keymap::kMaxFileBytes + 1, '#'));
+    write(userKeymaps() / "excel.latin1.keys", "X  Caf\xE9  = type x\n");
+    write(userKeymaps() / "excel.keys", "A  A  = type a\n");
+    write(userKeymaps() / "excel.largest.keys", std::string(Keymap::kMaxFileBytes, '#'));
+
+    std::vector<Keymap::UnreadableFile> unreadable;
+    const auto keymap = Keymap::load(Keymap::locate(folders()), "excel", folders(), &unreadable);
+    ASSERT_TRUE(keymap);
+    EXPECT_TRUE(keymap->node({"A"}));
+    std::map<std::string, std::string> reasons;
+    for (const auto& file : unreadable) reasons[file.path.filename().string()] = file.reason;
+    EXPECT_EQ(reasons, (std::map<std::string, std::string>{
+                           {"excel.dangling.keys", "no such file"},
+                           {"excel.fifo.keys", "not a regular file"},
+                           {"excel.folder.keys", "is a folder"},
+                           {"excel.huge.keys", "larger than 1048576 bytes"},
+                           {"excel.latin1.keys", "not UTF-8 text"},
+                           {"excel.zero.keys", "not a regular file"},
+                       }));
+    // The application itself only skips them.
+    EXPECT_TRUE(Keymap::bundled("excel", folders())->issues.empty());
 }
 
 TEST(BuiltInKeymaps, LoadWithoutAnyIssue) {

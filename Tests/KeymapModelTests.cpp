@@ -130,5 +130,40 @@ TEST(KeyNode, ParentLinkDoesNotKeepTheParentAlive) {
     EXPECT_EQ(child->path(), (std::vector<std::string>{"X"}));
 }
 
+TEST(KeyNode, DeepTriesAreWalkedAndFreedWithoutRecursion) {
+    // A chain deeper than any stack allows frames for; each level once cost a frame to walk and to free.
+    const std::size_t depth = 200'000;
+    auto root = KeyNode::make("", "Root");
+    KeyNode::Ptr tip = root;
+    for (std::size_t i = 0; i < depth; ++i) {
+        auto child = KeyNode::make("K", "K");
+        tip->add(child);
+        tip = std::move(child);
+    }
+    EXPECT_EQ(root->allNodes().size(), depth + 1);
+    ASSERT_EQ(root->leaves().size(), 1u);
+    EXPECT_EQ(root->leaves().front(), tip);
+    const std::weak_ptr<KeyNode> weakTip = tip;
+    tip.reset();
+    root.reset();
+    EXPECT_TRUE(weakTip.expired());
+}
+
+TEST(KeyNode, FreeingATreeLeavesSubtreesOthersStillHold) {
+    auto root = KeyNode::make("", "Root");
+    auto h = KeyNode::make("H", "Home");
+    auto o = KeyNode::make("O", "Format");
+    root->add(h);
+    h->add(o);
+    o->add(KeyNode::make("I", "AutoFit"));
+    const auto held = h;
+    h.reset();
+    o.reset();
+    root.reset();
+    ASSERT_TRUE(held->child("O"));
+    EXPECT_TRUE(held->child("O")->child("I"));
+    EXPECT_EQ(held->parent(), nullptr);
+}
+
 }  // namespace
 }  // namespace velloquart

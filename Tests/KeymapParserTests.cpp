@@ -30,6 +30,8 @@ TEST(KeymapColumns, SplitAtTabsAndRunsOfSpaces) {
         {"A\t\tB ", {"A", "B"}},
         {"= x", {"= x"}},
         {"X  a=b  > y", {"X", "a=b", "> y"}},
+        {"A\t B  = x", {"A", " B", "= x"}},  // a lone space after a tab is kept
+        {"A\t  B", {"A", "B"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Keymap::splitColumns(c.line), c.columns) << c.line;
     EXPECT_EQ(Keymap::findOperator("a=b > c"), 4u);
@@ -84,6 +86,8 @@ TEST(KeymapCombos, NormaliseToCanonicalOrder) {
         {"cmd", "cmd+"},                  {"fn+f5", "f5"},
         {"control+alt+shift+cmd+X", "ctrl+opt+shift+cmd+x"},
         {"++opt++left+", "opt+left"},     {"", ""},
+        {"OPT+ß", "opt+ß"},               {"opt+I", "opt+i"},
+        {"opt+e\u0301", "opt+\u00e9"},   // composed, as keyboards type it
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(Keymap::normalizeCombo(in), out) << in;
 }
@@ -232,7 +236,7 @@ TEST(KeymapParser, LaterDefinitionsWinAndReportDuplicates) {
     EXPECT_EQ(chord->path(), (std::vector<std::string>{"shift+cmd+v"}));
 }
 
-TEST(KeymapParser, ReportsKeyTipPrefixes) {
+TEST(KeymapParser, ReportsEachKeyTipThatAnotherBeginsOnce) {
     const auto keymap = Keymap::parse(
         "H F  F  = type f\n"
         "H FF  FF  = type ff\n"
@@ -244,8 +248,68 @@ TEST(KeymapParser, ReportsKeyTipPrefixes) {
                                      "line 5: KeyTip 'F' is a prefix of 'FX' under ",
                                      "line 2: KeyTip 'F' is a prefix of 'FF' under H",
                                      "line 3: KeyTip 'F' is a prefix of 'FFA' under H",
-                                     "line 3: KeyTip 'FF' is a prefix of 'FFA' under H",
                                  }));
+}
+
+TEST(KeymapParser, PrefixReportGrowsWithTheKeymapNotWithItsSquare) {
+    // A, AA, AAA … : every key but the first is in the way of nobody but is blocked by A. Reporting
+    // every pair made a 517 KB file print 526 MB.
+    std::string text;
+    const int keys = 400;
+    for (int n = 1; n <= keys; ++n) text += std::string(static_cast<std::size_t>(n), 'A') + "  L  = type x\n";
+    const auto keymap = Keymap::parse(text, "excel");
+    ASSERT_EQ(keymap->issues.size(), static_cast<std::size_t>(keys - 1));
+    EXPECT_EQ(keymap->issues.back().description(),
+              "line 400: KeyTip 'A' is a prefix of '" + std::string(keys, 'A') + "' under ");
+}
+
+TEST(KeymapParser, RefusesSequencesOfAbsurdLength) {
+    const auto keys = [](std::size_t count) {
+        std::string out;
+        for (std::size_t i = 0; i < count; ++i) out += i ? " K" : "K";
+        return out;
+    };
+    const auto keymap = Keymap::parse(keys(Keymap::kMaxSequenceKeys) + "  Longest  = type x\n" +
+                                          keys(Keymap::kMaxSequenceKeys + 1) + "  Too long  = type x\n" +
+                                          keys(100'000) + "  Absurd  = type x\n",
+                                      "excel");
+    EXPECT_EQ(messages(*keymap), (std::vector<std::string>{
+                                     "line 2: excel: sequence of 13 keys is longer than the limit of 12 (dropped)",
+                                     "line 3: excel: sequence of 100000 keys is longer than the limit of 12 (dropped)",
+                                 }));
+    EXPECT_TRUE(keymap->node(std::vector<std::string>(Keymap::kMaxSequenceKeys, "K")));
+    EXPECT_FALSE(keymap->node(std::vector<std::string>(Keymap::kMaxSequenceKeys + 1, "K")));
+}
+
+TEST(KeymapParser, ReportsWaitsLongerThanTheLimitAndKeepsThem) {
+    const auto keymap = Keymap::parse(
+        "A  Fine  = wait Save As 10000\n"
+        "B  Long  = keys cmd+s ; wait Save As 3600000 | wait Save 10001\n",
+        "excel");
+    EXPECT_EQ(messages(*keymap),
+              (std::vector<std::string>{
+                  "line 2: excel: wait for 'Save As' of 3600000 ms is longer than the limit of 10000 ms",
+                  "line 2: excel: wait for 'Save' of 10001 ms is longer than the limit of 10000 ms",
+              }));
+    EXPECT_EQ(keymap->node({"B"})->alternatives.size(), 2u);
+}
+
+TEST(KeymapParser, ReadsKeysAndChordsAsWrittenAndComposed) {
+    const auto keymap = Keymap::parse(
+        "CHORD opt+ß  Sharp s  = type s\n"
+        "CHORD opt+ı  Dotless i  = type i\n"
+        "CHORD opt+i  Dotted i  = type j\n"
+        "CHORD opt+e\u0301  Acute  = type e\n"
+        "e\u0301 x  Decomposed  = type e\n"
+        "X\tL\t= type\t y\n",  // the operator after a tab: the whole line is columns
+        "excel");
+    EXPECT_TRUE(keymap->issues.empty()) << testing::PrintToString(messages(*keymap));
+    std::vector<std::string> combos;
+    for (const auto& [combo, node] : keymap->chords) combos.push_back(combo);
+    EXPECT_EQ(combos, (std::vector<std::string>{"opt+i", "opt+\u00df", "opt+\u00e9", "opt+\u0131"}));
+    EXPECT_EQ(keymap->chords.at("opt+i")->label, "Dotted i");
+    EXPECT_TRUE(keymap->node({"\u00c9", "X"}));  // upper case of the composed é
+    EXPECT_EQ(onlyStep(*keymap, {"X"}), "type   y");
 }
 
 TEST(KeymapParser, SurvivesLineBreaksOfEveryKind) {

@@ -170,6 +170,8 @@ TEST_F(SequenceEngineTest, AStickyGroupKeepsTheEngineOnItselfAfterALeaf) {
 TEST_F(SequenceEngineTest, UpperCasesWithUnicodeMappings) {
     play({{"ä", Outcome::execute({"Ä"}), "Ä", "Ä"}});
     engine.reset();
+    play({{"a\u0308", Outcome::execute({"Ä"}), "Ä", "Ä"}});  // the same key, decomposed
+    engine.reset();
     play({
         {"h", Outcome::descended({"H"}), "H", "H"},
         {"ff", Outcome::execute({"H", "FF"}), "H FF", "H FF"},  // several letters in one input form one candidate

@@ -1,6 +1,7 @@
 // `velloquart check`: every issue of the applications' keymaps.
 #include "Command.h"
 #include "KeymapSource.h"
+#include "VelloquartCore/Text/Escaping.h"
 
 #include <ostream>
 
@@ -20,11 +21,20 @@ void addCheckCommand(CLI::App& app, Runner& runner, std::ostream& out) {
             const auto apps = options->apps.empty() ? std::vector<std::string>{"excel", "powerpoint"} : options->apps;
             // Load every keymap first so that a missing one fails before anything is printed.
             std::vector<Keymap::Ptr> keymaps;
-            for (const auto& name : apps) keymaps.push_back(loadAppKeymap(name, options->folders));
+            std::vector<std::vector<Keymap::UnreadableFile>> unreadable(apps.size());
+            for (std::size_t i = 0; i < apps.size(); ++i) {
+                keymaps.push_back(loadAppKeymap(apps[i], options->folders, &unreadable[i]));
+            }
             bool anyIssue = false;
             for (std::size_t i = 0; i < apps.size(); ++i) {
+                // The application skips such a file without a word; this is where the user learns of it.
+                for (const auto& file : unreadable[i]) {
+                    out << text::escapedForTerminal(apps[i] + ": cannot read " + file.path.string() + ": " + file.reason)
+                        << '\n';
+                    anyIssue = true;
+                }
                 for (const auto& issue : keymaps[i]->issues) {
-                    out << apps[i] << ": " << issue.description() << '\n';
+                    out << text::escapedForTerminal(apps[i] + ": " + issue.description()) << '\n';
                     anyIssue = true;
                 }
             }

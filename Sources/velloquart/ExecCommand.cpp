@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "KeymapSource.h"
 #include "SimulatedSession.h"
+#include "VelloquartCore/Text/Escaping.h"
 
 #include <ostream>
 
@@ -12,7 +13,7 @@ void printResult(std::ostream& out, const ExecResult& result) {
     out << "ok " << (result.ok ? "true" : "false") << '\n';
     out << "usedAlternative " << (result.usedAlternative ? std::to_string(*result.usedAlternative) : "none") << '\n';
     out << "ms " << result.ms << '\n';
-    for (const auto& error : result.errors) out << "error " << error << '\n';
+    for (const auto& error : result.errors) out << "error " << text::escapedForTerminal(error) << '\n';
 }
 
 // Types the keys as a user would and performs what they select; the results, in order.
@@ -57,7 +58,7 @@ void addExecCommand(CLI::App& app, Runner& runner, std::ostream& out) {
             SimulatedSession session(modelFor(app, options->model), *keymap, false);
             const auto results = typeKeys(session, keymap, options->keys);
             for (const auto& result : results) printResult(out, result);
-            for (const auto& line : session.office().commandLog()) out << "command " << line << '\n';
+            for (const auto& line : session.office().commandLog()) out << "command " << text::escapedForTerminal(line) << '\n';
             return results.back().ok ? 0 : 1;
         };
     });

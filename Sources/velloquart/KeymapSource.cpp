@@ -1,6 +1,7 @@
 #include "KeymapSource.h"
 
 #include "Command.h"
+#include "VelloquartCore/Files/TextFile.h"
 #include "VelloquartCore/Platform/FileSystemFolders.h"
 
 #include <filesystem>
@@ -13,28 +14,34 @@ void FolderOverrides::addTo(CLI::App& command) {
     command.add_option("--user-dir", userDir, "Folder used in place of the user's keymaps");
 }
 
-Keymap::Ptr loadAppKeymap(const std::string& app, const FolderOverrides& overrides) {
+Keymap::Ptr loadAppKeymap(const std::string& app, const FolderOverrides& overrides,
+                          std::vector<Keymap::UnreadableFile>* unreadable) {
     const auto folders = FileSystemFolders::forThisProgram();
     auto locations = Keymap::locate(folders);
     if (overrides.builtinDir) locations.builtIn = fs::path(*overrides.builtinDir);
     if (overrides.userDir) locations.user = fs::path(*overrides.userDir);
-    auto keymap = Keymap::load(locations, app, folders);
+    auto keymap = Keymap::load(locations, app, folders, unreadable);
     if (!keymap) throw UsageError("no keymap found for '" + app + "'");
     return keymap;
 }
 
-Keymap::Ptr parseKeymapFile(const std::string& path, const std::optional<std::string>& name) {
-    const auto folders = FileSystemFolders::forThisProgram();
-    if (!folders.exists(path)) throw UsageError("cannot read '" + path + "': no such file");
-    const auto text = folders.readUtf8(path);
-    if (!text) throw UsageError("cannot read '" + path + "' as UTF-8 text");
-    return Keymap::parse(*text, name.value_or(fs::path(path).filename().string()));
+CLI::Option* addTrustedFlag(CLI::App& command, bool& trusted, CLI::Option* fileOption) {
+    return command.add_flag("--trusted", trusted, "Keep the script steps of the keymap file, as for a built-in one")
+        ->needs(fileOption);
+}
+
+Keymap::Ptr parseKeymapFile(const std::string& path, const std::optional<std::string>& name, bool trusted) {
+    auto file = TextFile::read(path, Keymap::kMaxFileBytes);
+    if (!file.text) throw UsageError("cannot read '" + path + "': " + file.whyNot);
+    const std::string fileName = name.value_or(fs::path(path).filename().string());
+    return Keymap::parse({{fileName, std::move(*file.text), !trusted}}, fileName);
 }
 
 void KeymapChoice::addTo(CLI::App& command, const std::string& fileOption) {
     auto* appOption = command.add_option("--app", app, "Application keymap (excel, powerpoint)");
     auto* fileOptionAdded = command.add_option(fileOption, file, "Keymap file parsed on its own");
     appOption->excludes(fileOptionAdded);
+    addTrustedFlag(command, trusted, fileOptionAdded);
 }
 
 void KeymapChoice::require(const std::string& command, const std::string& fileOption) const {
@@ -42,7 +49,7 @@ void KeymapChoice::require(const std::string& command, const std::string& fileOp
 }
 
 std::shared_ptr<Keymap> KeymapChoice::load() const {
-    return file ? parseKeymapFile(*file, std::nullopt) : loadAppKeymap(*app, {});
+    return file ? parseKeymapFile(*file, std::nullopt, trusted) : loadAppKeymap(*app, {});
 }
 
 }  // namespace velloquart::cli

@@ -21,17 +21,25 @@ struct FolderOverrides {
 struct KeymapChoice {
     std::optional<std::string> app;
     std::optional<std::string> file;
+    bool trusted = false;
 
+    // Adds --app, the file option and --trusted.
     void addTo(CLI::App& command, const std::string& fileOption);
     // Throws UsageError when neither was given.
     void require(const std::string& command, const std::string& fileOption) const;
     std::shared_ptr<Keymap> load() const;
 };
 
-// Loads an application's keymap; throws UsageError when none can be found.
-Keymap::Ptr loadAppKeymap(const std::string& app, const FolderOverrides& overrides);
+// Loads an application's keymap; throws UsageError when none can be found. Files that could not be
+// read are added to `unreadable` when it is given.
+Keymap::Ptr loadAppKeymap(const std::string& app, const FolderOverrides& overrides,
+                          std::vector<Keymap::UnreadableFile>* unreadable = nullptr);
 
-// Parses one file as `Keymap::parse` does, named `name` (default: the file's name).
-Keymap::Ptr parseKeymapFile(const std::string& path, const std::optional<std::string>& name);
+// Adds the option that lets a keymap file named on the command line keep its script steps.
+CLI::Option* addTrustedFlag(CLI::App& command, bool& trusted, CLI::Option* fileOption);
+
+// Parses one file on its own, named `name` (default: the file's name). A file named on the command
+// line is outside input, so its script steps are dropped as a user file's are, unless `trusted`.
+Keymap::Ptr parseKeymapFile(const std::string& path, const std::optional<std::string>& name, bool trusted);
 
 }  // namespace velloquart::cli

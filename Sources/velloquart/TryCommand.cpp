@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "KeymapSource.h"
 #include "VelloquartCore/SequenceEngine/SequenceEngine.h"
+#include "VelloquartCore/Text/Escaping.h"
 
 #include <ostream>
 
@@ -19,7 +20,7 @@ void printTypedKeys(std::ostream& out, const Keymap::Ptr& keymap, const std::vec
         if (key == "<back>") {
             out << "back " << (engine.back() ? "true" : "false") << '\n';
         } else {
-            out << engine.input(key).description() << '\n';
+            out << text::escapedForTerminal(engine.input(key).description()) << '\n';
         }
     }
 }

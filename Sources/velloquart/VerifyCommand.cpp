@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "KeymapSource.h"
 #include "SimulatedSession.h"
+#include "VelloquartCore/Text/Escaping.h"
 
 #include <ostream>
 
@@ -19,10 +20,11 @@ void verifyEntry(std::ostream& out, const sim::OfficeModel& model, const Keymap&
     const ExecResult result = entry.parent() ? session.typeSlowly(entry) : session.executor().run(entry);
     if (result.ok) {
         ++tally.passed;
-        out << "ok " << keys << '\n';
+        out << "ok " << text::escapedForTerminal(keys) << '\n';
     } else {
         ++tally.failed;
-        out << "fail " << keys << ": " << (result.errors.empty() ? "no steps ran" : result.errors.back()) << '\n';
+        out << text::escapedForTerminal("fail " + keys + ": " + (result.errors.empty() ? "no steps ran" : result.errors.back()))
+            << '\n';
     }
 }
 
@@ -39,18 +41,21 @@ void addVerifyCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     struct Options {
         std::vector<std::string> apps;
         std::optional<std::string> keymap, model;
+        bool trusted = false;
     };
     auto options = std::make_shared<Options>();
     auto* command = app.add_subcommand("verify", "Run every keymap entry, dry, against the simulated application");
     command->add_option("--app", options->apps, "Application to verify (repeatable; default: excel and powerpoint)");
-    command->add_option("--keymap", options->keymap, "Verify this keymap file instead of the application's keymap");
+    auto* keymapOption =
+        command->add_option("--keymap", options->keymap, "Verify this keymap file instead of the application's keymap");
+    addTrustedFlag(*command, options->trusted, keymapOption);
     command->add_option("--app-model", options->model, "Simulated application model (JSON) to verify against");
     command->callback([&runner, &out, options] {
         if (options->keymap && options->apps.size() > 1) throw UsageError("--keymap goes with at most one --app");
         runner = [&out, options] {
             Tally tally;
             if (options->keymap) {
-                const auto keymap = parseKeymapFile(*options->keymap, std::nullopt);
+                const auto keymap = parseKeymapFile(*options->keymap, std::nullopt, options->trusted);
                 const std::string app = options->apps.empty() ? appOfFile(*options->keymap) : options->apps.front();
                 verifyKeymap(out, modelFor(app, options->model), *keymap, tally);
             } else {

@@ -8,6 +8,22 @@ namespace velloquart {
 
 KeyNode::KeyNode(std::string key, std::string label) : label(std::move(label)), key_(std::move(key)) {}
 
+KeyNode::~KeyNode() {
+    // Children whose last owner we are are taken apart here, one level at a time on a list of our
+    // own, instead of each destructor freeing the level below it.
+    std::vector<Ptr> pending;
+    const auto takeChildren = [&](KeyNode& node) {
+        for (auto& [key, child] : node.children_) pending.push_back(std::move(child));
+        node.children_.clear();
+    };
+    takeChildren(*this);
+    while (!pending.empty()) {
+        Ptr node = std::move(pending.back());
+        pending.pop_back();
+        if (node.use_count() == 1) takeChildren(*node);
+    }
+}
+
 KeyNode::Ptr KeyNode::make(std::string key, std::string label) {
     return std::make_shared<KeyNode>(std::move(key), std::move(label));
 }
@@ -50,29 +66,25 @@ std::vector<KeyNode::Ptr> KeyNode::orderedChildren() const {
     return out;
 }
 
-void KeyNode::collectLeaves(std::vector<Ptr>& out) {
-    if (children_.empty()) {
-        if (!key_.empty()) out.push_back(shared_from_this());
-        return;
+std::vector<KeyNode::Ptr> KeyNode::allNodes() {
+    std::vector<Ptr> out;
+    std::vector<Ptr> pending{shared_from_this()};
+    while (!pending.empty()) {
+        Ptr node = std::move(pending.back());
+        pending.pop_back();
+        // Pushed in reverse, so the first child comes off the stack first.
+        for (auto key = node->childOrder_.rbegin(); key != node->childOrder_.rend(); ++key) {
+            pending.push_back(node->children_.at(*key));
+        }
+        out.push_back(std::move(node));
     }
-    for (const auto& key : childOrder_) children_.at(key)->collectLeaves(out);
-}
-
-void KeyNode::collectAll(std::vector<Ptr>& out) {
-    out.push_back(shared_from_this());
-    for (const auto& key : childOrder_) children_.at(key)->collectAll(out);
+    return out;
 }
 
 std::vector<KeyNode::Ptr> KeyNode::leaves() {
-    std::vector<Ptr> out;
-    collectLeaves(out);
-    return out;
-}
-
-std::vector<KeyNode::Ptr> KeyNode::allNodes() {
-    std::vector<Ptr> out;
-    collectAll(out);
-    return out;
+    auto nodes = allNodes();
+    std::erase_if(nodes, [](const Ptr& node) { return !node->isLeaf() || node->key_.empty(); });
+    return nodes;
 }
 
 }  // namespace velloquart

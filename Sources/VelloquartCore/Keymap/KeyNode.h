@@ -14,6 +14,10 @@ public:
     using Ptr = std::shared_ptr<KeyNode>;
 
     KeyNode(std::string key, std::string label);
+    // Frees the subtree without recursion, whatever its depth.
+    ~KeyNode();
+    KeyNode(const KeyNode&) = delete;
+    KeyNode& operator=(const KeyNode&) = delete;
     static Ptr make(std::string key, std::string label);
 
     const std::string& key() const { return key_; }
@@ -32,13 +36,11 @@ public:
     // Stores the child under its upper-cased key (replacing one stored there) and becomes its parent.
     void add(const Ptr& child);
     std::vector<Ptr> orderedChildren() const;
+    // Walks in pre-order and child order, without recursion.
     std::vector<Ptr> leaves();
     std::vector<Ptr> allNodes();
 
 private:
-    void collectLeaves(std::vector<Ptr>& out);
-    void collectAll(std::vector<Ptr>& out);
-
     const std::string key_;
     std::map<std::string, Ptr> children_;
     std::vector<std::string> childOrder_;

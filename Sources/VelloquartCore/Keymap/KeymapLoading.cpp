@@ -2,7 +2,6 @@
 #include "VelloquartCore/Keymap/Keymap.h"
 
 #include "VelloquartCore/Platform/Folders.h"
-#include "VelloquartCore/Text/Lines.h"
 
 #include <algorithm>
 
@@ -24,24 +23,6 @@ std::vector<std::string> keymapFiles(std::vector<std::string> names, const std::
         return a < b;
     });
     return names;
-}
-
-// Only the loader writes file headers. A header line inside a file would start a section of the
-// file's own choosing (a user file could declare itself trusted and run scripts), so such a line is
-// indented, which makes it an ordinary (bad) entry of its own file.
-std::string withoutHeaders(std::string_view content) {
-    std::string out;
-    out.reserve(content.size());
-    std::size_t copied = 0;
-    for (const auto line : text::splitLines(content)) {
-        if (!line.starts_with("@file ")) continue;
-        const auto start = static_cast<std::size_t>(line.data() - content.data());
-        out.append(content.substr(copied, start - copied));
-        out += ' ';
-        copied = start;
-    }
-    out.append(content.substr(copied));
-    return out;
 }
 
 }  // namespace
@@ -69,7 +50,8 @@ Keymap::Ptr Keymap::bundled(const std::string& prefix, const Folders& folders) {
     return load(locate(folders), prefix, folders);
 }
 
-Keymap::Ptr Keymap::load(const Locations& locations, const std::string& prefix, const Folders& folders) {
+Keymap::Ptr Keymap::load(const Locations& locations, const std::string& prefix, const Folders& folders,
+                         std::vector<UnreadableFile>* unreadable) {
     std::vector<fs::path> directories;
     std::set<fs::path> untrusted;
     if (locations.builtIn) directories.push_back(*locations.builtIn);
@@ -77,24 +59,26 @@ Keymap::Ptr Keymap::load(const Locations& locations, const std::string& prefix, 
         directories.push_back(*locations.user);
         untrusted.insert(*locations.user);
     }
-    return load(directories, prefix, untrusted, folders);
+    return load(directories, prefix, untrusted, folders, unreadable);
 }
 
 Keymap::Ptr Keymap::load(const std::vector<fs::path>& directories, const std::string& prefix,
-                         const std::set<fs::path>& untrusted, const Folders& folders) {
-    std::string text;
+                         const std::set<fs::path>& untrusted, const Folders& folders,
+                         std::vector<UnreadableFile>* unreadable) {
+    std::vector<SourceFile> files;
     for (const auto& directory : directories) {
         const bool isUntrusted = untrusted.contains(directory);
-        for (const auto& name : keymapFiles(folders.list(directory), prefix)) {
-            const auto content = folders.readUtf8(directory / name);
-            if (!content) continue;
-            text += "@file " + name + (isUntrusted ? " @untrusted" : "") + "\n";
-            text += withoutHeaders(*content);
-            text += "\n";
+        for (auto& name : keymapFiles(folders.list(directory), prefix)) {
+            auto file = folders.readUtf8(directory / name, kMaxFileBytes);
+            if (!file.text) {
+                if (unreadable) unreadable->push_back({directory / name, std::move(file.whyNot)});
+                continue;
+            }
+            files.push_back({std::move(name), std::move(*file.text), isUntrusted});
         }
     }
-    if (text.empty()) return nullptr;
-    return parse(text, prefix);
+    if (files.empty()) return nullptr;
+    return parse(files, prefix);
 }
 
 }  // namespace velloquart

@@ -4,6 +4,7 @@
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/Keymap/SignedInteger.h"
 #include "VelloquartCore/Text/CaseMapping.h"
+#include "VelloquartCore/Text/Canonical.h"
 #include "VelloquartCore/Text/Lines.h"
 #include "VelloquartCore/Text/Whitespace.h"
 
@@ -73,10 +74,15 @@ public:
         const auto columns = Keymap::splitColumns(text);
         if (columns.size() < 2) return issue("expected keys, label and steps");
 
-        std::vector<std::string> keys;
+        std::vector<std::string_view> pieces;
         forEachPart(columns[0], " ", [&](auto piece) {
-            if (!piece.empty()) keys.push_back(text::uppercased(piece));
+            if (!piece.empty()) pieces.push_back(piece);
         });
+        const bool chord = pieces.size() == 2 && text::uppercased(pieces[0]) == "CHORD";
+        if (pieces.size() > Keymap::kMaxSequenceKeys) {
+            return issue("sequence of " + std::to_string(pieces.size()) + " keys is longer than the limit of " +
+                         std::to_string(Keymap::kMaxSequenceKeys) + " (dropped)");
+        }
         // Almost every entry has just a label column and the steps; only more columns need joining.
         const std::string joined = columns.size() > 2 ? join(columns, "  ", 1) : std::string();
         const std::string_view rest = columns.size() > 2 ? std::string_view(joined) : columns[1];
@@ -94,9 +100,13 @@ public:
         auto alternatives = parseAlternatives(steps);
         checkCycles(alternatives);
 
-        if (keys.size() == 2 && keys[0] == "CHORD") {
-            addChord(Keymap::normalizeCombo(keys[1]), label, std::move(alternatives));
+        if (chord) {
+            // Made canonical from the text as written: upper-casing first would turn "ß" into "SS".
+            addChord(Keymap::normalizeCombo(pieces[1]), label, std::move(alternatives));
         } else {
+            // Keyboards type composed characters, so keys are stored composed.
+            std::vector<std::string> keys;
+            for (const auto piece : pieces) keys.push_back(text::uppercased(text::composed(piece)));
             addSequence(keys, label, std::move(alternatives), sticky);
         }
     }
@@ -117,12 +127,22 @@ private:
                 } else if (step->is<Step::Script>() && section_.untrusted) {
                     issue("script steps are not allowed in user keymaps (dropped)");
                 } else {
+                    checkWait(*step);
                     steps.push_back(std::move(*step));
                 }
             });
             if (!steps.empty()) alternatives.push_back(std::move(steps));
         });
         return alternatives;
+    }
+
+    // The step is kept (the executor bounds every entry's waiting), but a long wait is a mistake.
+    void checkWait(const Step& step) {
+        const auto* wait = step.as<Step::WaitFor>();
+        if (wait && wait->timeoutMs > Keymap::kMaxWaitMs) {
+            issue("wait for '" + wait->name + "' of " + std::to_string(wait->timeoutMs) +
+                  " ms is longer than the limit of " + std::to_string(Keymap::kMaxWaitMs) + " ms");
+        }
     }
 
     void checkCycles(const std::vector<Alternative>& alternatives) {
@@ -226,7 +246,8 @@ std::vector<std::string_view> Keymap::splitColumns(std::string_view line) {
             ++spaces;
         } else {
             if (spaces >= 2) endColumn();
-            if (start == std::string_view::npos) start = i;
+            // A lone space belongs to the column even where the column begins (after a tab).
+            if (start == std::string_view::npos) start = spaces == 1 ? i - 1 : i;
             end = i + 1;
             spaces = 0;
         }
@@ -266,7 +287,7 @@ std::optional<Step> Keymap::parseStep(std::string_view text) {
 std::string Keymap::normalizeCombo(std::string_view text) {
     bool ctrl = false, opt = false, shift = false, cmd = false;
     std::string key;
-    const std::string lower = text::lowercased(text);
+    const std::string lower = text::composed(text::lowercased(text));
     forEachPart(lower, "+", [&](std::string_view part) {
         if (part.empty()) return;
         if (part == "cmd" || part == "command") cmd = true;
@@ -289,6 +310,27 @@ std::string Keymap::unsafeKey(std::string_view path) {
     return join(parts, ">");
 }
 
+namespace {
+
+// Reads one line (not a file header) of the current section.
+void readLine(Keymap& keymap, const Section& section, std::string_view raw, int local) {
+    keymap.currentFile = section.file;
+    const std::string_view line = text::trimmedView(withoutComment(raw));
+    if (line.empty() || line.starts_with('#')) return;
+
+    if (line.starts_with("@app ")) {
+        keymap.appNameOverride = text::trimmed(line.substr(5));
+    } else if (line.starts_with("@unsafe ")) {
+        keymap.unsafe.insert(Keymap::unsafeKey(line.substr(8)));
+    } else if (line.starts_with("@bundle ")) {
+        keymap.bundleIDs.push_back(text::trimmed(line.substr(8)));
+    } else {
+        EntryParser(keymap, section, local).parse(line);
+    }
+}
+
+}  // namespace
+
 Keymap::Ptr Keymap::parse(std::string_view text, const std::string& name) {
     auto keymap = std::make_shared<Keymap>(name);
     Section section{name, false, 0};
@@ -303,20 +345,22 @@ Keymap::Ptr Keymap::parse(std::string_view text, const std::string& name) {
             section.startLine = lineNumber;
             continue;
         }
-        const int local = lineNumber - section.startLine;
-        keymap->currentFile = section.file;
-        const std::string_view line = text::trimmedView(withoutComment(raw));
-        if (line.empty() || line.starts_with('#')) continue;
+        readLine(*keymap, section, raw, lineNumber - section.startLine);
+    }
+    keymap->validatePrefixes();
+    return keymap;
+}
 
-        if (line.starts_with("@app ")) {
-            keymap->appNameOverride = text::trimmed(line.substr(5));
-        } else if (line.starts_with("@unsafe ")) {
-            keymap->unsafe.insert(unsafeKey(line.substr(8)));
-        } else if (line.starts_with("@bundle ")) {
-            keymap->bundleIDs.push_back(text::trimmed(line.substr(8)));
-        } else {
-            EntryParser(*keymap, section, local).parse(line);
+Keymap::Ptr Keymap::parse(const std::vector<SourceFile>& files, const std::string& name) {
+    auto keymap = std::make_shared<Keymap>(name);
+    for (const auto& file : files) {
+        const Section section{file.name, file.untrusted, 0};
+        // Legal in Mac file names, but such a name would cut a line-based listing of the files in two.
+        if (text::splitLines(file.name).size() > 1) {
+            keymap->issues.push_back({0, file.name + ": file name contains a line break"});
         }
+        int local = 0;
+        for (const std::string_view raw : text::splitLines(file.text)) readLine(*keymap, section, raw, ++local);
     }
     keymap->validatePrefixes();
     return keymap;
@@ -326,24 +370,32 @@ void Keymap::validatePrefixes() {
     for (const auto& node : root_->allNodes()) {
         const auto& order = node->childOrder();
         if (order.size() < 2) continue;
-        // Keys that begin with A sort right after A, so each A only looks at its neighbours.
+        // In sorted order the siblings that begin a key come before it and begin one another, so a
+        // stack holds exactly the current key's prefixes; each key is pushed and popped once.
         std::vector<std::size_t> sorted(order.size());
         for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
         std::sort(sorted.begin(), sorted.end(), [&](auto a, auto b) { return order[a] < order[b]; });
-        std::vector<std::size_t> rank(order.size());
-        for (std::size_t r = 0; r < sorted.size(); ++r) rank[sorted[r]] = r;
 
+        struct Prefix {
+            std::size_t index;
+            std::size_t firstInChildOrder;  // the earliest, in child order, of this prefix and those below it
+        };
+        std::vector<Prefix> stack;
+        std::vector<std::pair<std::size_t, std::size_t>> conflicts;  // (prefix, key), one per key
+        for (const std::size_t b : sorted) {
+            while (!stack.empty() && !order[b].starts_with(order[stack.back().index])) stack.pop_back();
+            if (!stack.empty()) conflicts.emplace_back(stack.back().firstInChildOrder, b);
+            const std::size_t first = stack.empty() ? b : std::min(b, stack.back().firstInChildOrder);
+            stack.push_back({b, first});
+        }
+        if (conflicts.empty()) continue;
+        std::sort(conflicts.begin(), conflicts.end());  // in child order
+        // A key that cannot be typed is reported once, with the first sibling in its way, so the
+        // report grows with the keymap rather than with the square of its keys.
         const std::string under = join(node->path(), " ");
-        for (std::size_t a = 0; a < order.size(); ++a) {
-            std::vector<std::size_t> longer;
-            for (std::size_t r = rank[a] + 1; r < sorted.size() && order[sorted[r]].starts_with(order[a]); ++r) {
-                longer.push_back(sorted[r]);
-            }
-            std::sort(longer.begin(), longer.end());  // report in child order
-            for (const std::size_t b : longer) {
-                issues.push_back({node->children().at(order[b])->sourceLine,
-                                  "KeyTip '" + order[a] + "' is a prefix of '" + order[b] + "' under " + under});
-            }
+        for (const auto& [a, b] : conflicts) {
+            issues.push_back({node->children().at(order[b])->sourceLine,
+                              "KeyTip '" + order[a] + "' is a prefix of '" + order[b] + "' under " + under});
         }
     }
 }

@@ -1,10 +1,6 @@
 #include "VelloquartCore/Platform/FileSystemFolders.h"
 
-#include "VelloquartCore/Text/Utf8.h"
-
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #ifdef __APPLE__
@@ -78,16 +74,8 @@ std::vector<std::string> FileSystemFolders::list(const fs::path& folder) const {
     return names;
 }
 
-std::optional<std::string> FileSystemFolders::readUtf8(const fs::path& file) const {
-    std::error_code error;
-    if (fs::is_directory(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || !text::isValidUtf8(bytes)) return std::nullopt;
-    // A byte-order mark is an encoding detail, not text of the first line.
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-    return bytes;
+TextFile FileSystemFolders::readUtf8(const fs::path& file, std::size_t maxBytes) const {
+    return TextFile::read(file, maxBytes);
 }
 
 }  // namespace velloquart

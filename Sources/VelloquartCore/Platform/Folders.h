@@ -1,6 +1,9 @@
 #pragma once
 // The file-system facts keymap loading needs: where the resources and the user's data live,
 // folder listings and UTF-8 file contents.
+#include "VelloquartCore/Files/TextFile.h"
+
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,8 +24,9 @@ public:
     virtual bool exists(const std::filesystem::path& path) const = 0;
     // The names (not paths) of a folder's entries; empty when it cannot be listed.
     virtual std::vector<std::string> list(const std::filesystem::path& folder) const = 0;
-    // The whole file as text; nothing when it cannot be read or is not valid UTF-8.
-    virtual std::optional<std::string> readUtf8(const std::filesystem::path& file) const = 0;
+    // The whole file as UTF-8 text, or why it cannot be read (not a regular file, larger than
+    // `maxBytes`, not UTF-8 …).
+    virtual TextFile readUtf8(const std::filesystem::path& file, std::size_t maxBytes) const = 0;
 };
 
 }  // namespace velloquart

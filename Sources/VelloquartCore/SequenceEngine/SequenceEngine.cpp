@@ -1,6 +1,7 @@
 #include "VelloquartCore/SequenceEngine/SequenceEngine.h"
 
 #include "VelloquartCore/Text/CaseMapping.h"
+#include "VelloquartCore/Text/Canonical.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -55,7 +56,8 @@ SequenceEngine::SequenceEngine(Keymap::Ptr keymap) : keymap_(std::move(keymap)) 
 }
 
 SequenceEngine::Outcome SequenceEngine::input(std::string_view key) {
-    std::string candidate = buffer_ + text::uppercased(key);
+    // Keys are stored composed; a key that arrives decomposed is the same key.
+    std::string candidate = buffer_ + text::uppercased(text::composed(key));
     const auto& children = current_->children();
     if (const auto it = children.find(candidate); it != children.end()) {
         buffer_.clear();

@@ -6,11 +6,16 @@
 #include <unicode/normalizer2.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace velloquart::text {
 
 std::string composed(std::string_view utf8) {
+    // ASCII is composed already, and keymaps are nearly all ASCII.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(utf8);
+    }
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status)) return std::string(utf8);
