@@ -1,5 +1,6 @@
 #include "VelloquartCore/Text/Canonical.h"
 #include "VelloquartCore/Text/CaseMapping.h"
+#include "VelloquartCore/Text/Escaping.h"
 #include "VelloquartCore/Text/Lines.h"
 #include "VelloquartCore/Text/Utf8.h"
 #include "VelloquartCore/Text/Whitespace.h"
@@ -78,6 +79,19 @@ TEST(Canonical, CharacterPrefixEndsBetweenCharacters) {
         {"👍🏽x", "👍🏽", true},
     };
     for (const auto& [text, prefix, expected] : cases) EXPECT_EQ(hasCharacterPrefix(text, prefix), expected) << text;
+}
+
+TEST(Escaping, ShowsWhatATerminalWouldActOnAsEscapes) {
+    const std::pair<std::string, std::string> terminal[] = {
+        {"plain café \\ ok", "plain café \\ ok"},
+        {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
+        {"\x1b[2J\x07\x7f", "\\x1B[2J\\x07\\x7F"},
+        {"\u009b31m \u0085", "\\u{009B}31m \\u{0085}"},
+        {"abc\u202edcba\u2066x\u2069\u2028", "abc\\u{202E}dcba\\u{2066}x\\u{2069}\\u{2028}"},
+    };
+    for (const auto& [in, out] : terminal) EXPECT_EQ(text::escapedForTerminal(in), out) << in;
+    // JSON already escapes C0 controls; what it leaves raw becomes \uHHHH, which reads back the same.
+    EXPECT_EQ(text::escapedJson("{\"a\": \"x\u202e\u009b\x7f\\u001b\"}"), "{\"a\": \"x\\u202E\\u009B\\u007F\\u001b\"}");
 }
 
 }  // namespace
