@@ -14,6 +14,20 @@ using sim::OfficeModel;
 using sim::SimDesktop;
 using sim::SimOffice;
 
+// A fresh application of the executor's model with its own executor, for cases that must not see
+// what another case left open.
+struct FreshOffice {
+    FreshOffice(const OfficeModel& model, ScriptRunner& scripts, std::set<std::string> unsafe = {})
+        : app(desk.launch(model)),
+          executor(OfficeHost(CorePlatform{desk.accessibility(), desk.workspace(), desk.keyPoster(), desk.clock()},
+                              app.pid(), model.bundleIdentifier),
+                   scripts, std::move(unsafe)) {}
+
+    SimDesktop desk;
+    SimOffice& app;
+    Executor executor;
+};
+
 class ExecutorTest : public ::testing::Test {
 protected:
     SimDesktop desk;
@@ -77,18 +91,15 @@ TEST_F(ExecutorTest, EachKindOfStepDoesItsWork) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        SimDesktop fresh;
-        auto& app = fresh.launch(office.model());
-        CorePlatform platformOfFresh{fresh.accessibility(), fresh.workspace(), fresh.keyPoster(), fresh.clock()};
-        Executor run(OfficeHost(platformOfFresh, app.pid(), "x"), scripts);
+        FreshOffice fresh(office.model(), scripts);
         std::string error;
         try {
-            run.perform(*Keymap::parseStep(c.step));
+            fresh.executor.perform(*Keymap::parseStep(c.step));
         } catch (const ExecError& e) {
             error = e.description();
         }
         EXPECT_EQ(error, c.error);
-        EXPECT_EQ(app.commandLog(), c.commands);
+        EXPECT_EQ(fresh.app.commandLog(), c.commands);
     }
 }
 
@@ -141,6 +152,40 @@ TEST_F(ExecutorTest, UnsafeControlsAreNeverOpened) {
     EXPECT_EQ(office.openPopupCount(), 0u);
     // Pressing it outright is no opening through accessibility.
     EXPECT_EQ(perform("ribbon Home > Conditional Formatting"), "");
+}
+
+TEST_F(ExecutorTest, UnsafeControlsAreRefusedWhicheverLabelReachesThem) {
+    // Conditional Formatting is titled so, described "Rules:" and helped "Highlight cells that follow a rule".
+    struct Case {
+        std::string unsafe;   // as an @unsafe line writes it
+        std::string written;  // the control's reference in the step
+    };
+    const Case cases[] = {
+        {"Home > Conditional Formatting", "~Conditional"},
+        {"Home > Conditional Formatting", "Conditional Formatting[menubutton]"},
+        {"Home > Conditional Formatting", "rules"},
+        {"Home > Conditional Formatting", "Highlight cells that follow a rule"},
+        {"Home > Conditional Formatting", "~highlight cells"},
+        {"Home > Rules", "Conditional Formatting"},                               // listed by its description
+        {"HOME > Highlight Cells That Follow A Rule…", "Conditional Formatting"},  // listed by its help
+    };
+    for (const auto& c : cases) {
+        for (const std::string& step : {"open Home > " + c.written, "ribbon Home > " + c.written + " > New Rule…",
+                                        "focus Home > " + c.written + " > New Rule…"}) {
+            SCOPED_TRACE(c.unsafe + " / " + step);
+            FreshOffice fresh(office.model(), scripts, {Keymap::unsafeKey(c.unsafe)});
+            std::string refused = "nothing refused";
+            try {
+                fresh.executor.perform(*Keymap::parseStep(step));
+            } catch (const ExecError& e) {
+                refused = e.kind() == ExecError::Kind::unsafe ? e.payload().front() : e.description();
+            }
+            EXPECT_EQ(refused, ControlRef::parse(c.written).name);
+            fresh.desk.clock().sleep(1.0);  // a popup asked for would have opened by now
+            EXPECT_EQ(fresh.app.openPopupCount(), 0u);
+            EXPECT_TRUE(fresh.app.commandLog().empty());
+        }
+    }
 }
 
 TEST_F(ExecutorTest, DryRunLooksEverythingUpButChangesNothing) {

@@ -38,6 +38,8 @@ public:
     bool openNavigational(const KeyNode& node);
 
 private:
+    // Whether the control, by any label it can be matched by, is listed as unsafe in that tab.
+    bool isUnsafe(const std::string& tab, const AXNode& control) const;
     ExecResult runCycle(const KeyNode& node, const std::string& id, double t0);
     std::int64_t msSince(double t0) const;
     AXNode dialogContainer(const std::string& name);

@@ -1,8 +1,11 @@
 // The ribbon walk and the tidying up after a failed attempt.
+#include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Executor/Executor.h"
+
+#include <array>
 
 namespace velloquart {
 namespace {
@@ -29,9 +32,7 @@ AXNode Executor::reach(const std::vector<ControlRef>& path, bool pressLast, bool
 
     const ControlRef& controlRef = path[1];
     const AXNode control = host_.findControl(controlRef, tab);
-    if ((path.size() >= 3 || openLast) && unsafe_.contains(normalize(tab) + ">" + normalize(controlRef.name))) {
-        throw ExecError::unsafe(controlRef.name);
-    }
+    if ((path.size() >= 3 || openLast) && isUnsafe(tab, control)) throw ExecError::unsafe(controlRef.name);
     if (dryRun && !control.enabled()) return control;
 
     if (path.size() == 2) {
@@ -63,6 +64,20 @@ AXNode Executor::reach(const std::vector<ControlRef>& path, bool pressLast, bool
         escapeQuietly(host_);  // found what we came for; leave no menu behind
     }
     return item;
+}
+
+bool Executor::isUnsafe(const std::string& tab, const AXNode& control) const {
+    // The list names the control, not a spelling of it: a prefix, a role or another of its labels
+    // reaches the same control, so each listed name is matched against the control's own labels.
+    const std::string tabPart = normalize(tab) + ">";
+    std::optional<std::array<std::string, 3>> labels;  // read only when the tab has a listed control
+    for (const auto& key : unsafe_) {
+        if (!key.starts_with(tabPart)) continue;
+        if (!labels) labels = {control.title(), control.desc(), control.help()};
+        const auto& [title, desc, help] = *labels;
+        if (labelsMatch(ControlRef{key.substr(tabPart.size()), std::nullopt, 1, false}, title, desc, help)) return true;
+    }
+    return false;
 }
 
 void Executor::closeStrayPopups() {
