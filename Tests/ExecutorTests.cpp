@@ -234,6 +234,22 @@ TEST_F(ExecutorTest, OpenLeavesThePopupOpenAndTypeTypes) {
     EXPECT_EQ(office.cellMode(), "Enter");
 }
 
+TEST_F(ExecutorTest, APopupOpenedWhileTypingIsUsedUntilItCloses) {
+    const std::string hideRows = "ribbon Home > Format > Hide & Unhide > Hide Rows";
+    // Hide & Unhide opens a submenu without title, which asking again would not reopen.
+    EXPECT_TRUE(executor.openNavigational(*entry("ribbon Home > Format > Hide & Unhide")));
+    EXPECT_EQ(office.openPopupCount(), 2u);
+    EXPECT_EQ(perform(hideRows), "");
+
+    // Once closed, the popups are opened afresh rather than looked for where they were.
+    EXPECT_TRUE(executor.openNavigational(*entry("ribbon Home > Format > Hide & Unhide")));
+    executor.closeStrayPopups();
+    EXPECT_EQ(office.openPopupCount(), 0u);
+    EXPECT_EQ(perform(hideRows), "");
+    EXPECT_EQ(office.commandLog(), (std::vector<std::string>{"Home > Format > Hide & Unhide > Hide Rows",
+                                                             "Home > Format > Hide & Unhide > Hide Rows"}));
+}
+
 TEST_F(ExecutorTest, ScriptFailuresCarryTheMessage) {
     scripts.failWith("Excel got an error.");
     EXPECT_EQ(perform("script tell application \"Excel\" to beep"), "Script failed: Excel got an error.");

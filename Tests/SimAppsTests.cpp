@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "SimTesting.h"
+#include "VelloquartCore/Executor/Executor.h"
+#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Platform/FileSystemFolders.h"
 #include "VelloquartSim/SimGeometry.h"
+#include "VelloquartSim/SimScriptRunner.h"
 
 namespace velloquart::sim {
 namespace {
@@ -15,6 +19,7 @@ using namespace velloquart::testing;
 
 struct App {
     const char* name;
+    const char* keymap;  // the built-in keymap's file prefix
     OfficeModel (*model)();
     std::vector<std::string> tabs;
 };
@@ -22,11 +27,13 @@ struct App {
 const std::vector<App>& apps() {
     static const std::vector<App> all = {
         {"Excel",
+         "excel",
          &OfficeModel::excel,
          {"Home", "Insert", "Draw", "Page Layout", "Formulas", "Data", "Review", "View", "Developer",
           // contextual tabs, always shown by the model
           "Table Design", "PivotTable Design", "Chart Design", "Picture Format", "Shape Format"}},
         {"PowerPoint",
+         "powerpoint",
          &OfficeModel::powerPoint,
          // The contextual tabs (Shape Format … Layout) follow the standard ones: the model shows them always.
          {"Home", "Insert", "Draw", "Design", "Transitions", "Animations", "Slide Show", "Review", "View",
@@ -161,6 +168,88 @@ TEST(SimApps, ExcelFormatMenuWalk) {
     EXPECT_EQ(excel.openDialogs(), std::vector<std::string>{"Format Cells"});
     EXPECT_EQ(excel.commandLog(),
               (std::vector<std::string>{"Home > Format > AutoFit Column Width", "Home > Format > Format Cells…"}));
+}
+
+// An entry run on a fresh copy of the application, as the KeyTip controller runs it.
+struct Typed {
+    ExecResult result;
+    std::vector<std::string> commands;
+};
+
+Typed type(const OfficeModel& model, const Keymap& keymap, const KeyNode& entry, bool slowly) {
+    SimDesktop desk;
+    auto& office = desk.launch(model);
+    desk.activate(office);
+    SimScriptRunner scripts;
+    CycleState cycles;
+    Executor executor(OfficeHost(CorePlatform{desk.accessibility(), desk.workspace(), desk.keyPoster(), desk.clock()},
+                                 office.pid(), model.bundleIdentifier),
+                      scripts, keymap.unsafe, cycles);
+    if (slowly) {
+        // One key at a time: each node above the entry opens its tab or popup before the next key.
+        std::vector<const KeyNode*> above;
+        for (auto node = entry.parent(); node && node->parent(); node = node->parent()) above.insert(above.begin(), node.get());
+        for (const auto* node : above) executor.openNavigational(*node);
+    }
+    const ExecResult result = executor.run(entry);
+    return {result, office.commandLog()};
+}
+
+std::string lastError(const ExecResult& result) { return result.errors.empty() ? "" : result.errors.back(); }
+
+// Popups whose window title is not their control's label: a submenu without title, a chart gallery
+// titled "Column" for its button "Insert Column or Bar Chart".
+TEST(SimApps, TypingSlowlyThroughAPopupItCannotRecogniseByTitleDoesWhatTypingFastDoes) {
+    const auto keymap = Keymap::parse(
+        "H        Home              > ribbon Home\n"
+        "H O      Format            > ribbon Home > Format[menubutton]\n"
+        "H O U    Hide & Unhide     > ribbon Home > Format[menubutton] > Hide & Unhide\n"
+        "H O U R  Hide Rows         = ribbon Home > Format[menubutton] > Hide & Unhide > Hide Rows\n"
+        "H L      Conditional       > ribbon Home > Conditional Formatting\n"
+        "H L T    Top/Bottom        > ribbon Home > Conditional Formatting > Top/Bottom Rules\n"
+        "H L T A  Above Average     = ribbon Home > Conditional Formatting > Top/Bottom Rules > Above Average…\n"
+        "N        Insert            > ribbon Insert\n"
+        "N C1     Column            > ribbon Insert > Insert Column or Bar Chart\n"
+        "N C1 C   Clustered Column  = ribbon Insert > Insert Column or Bar Chart > Clustered Column\n",
+        "excel");
+    ASSERT_TRUE(keymap->issues.empty()) << keymap->issues.front().description();
+    const OfficeModel model = OfficeModel::excel();
+    for (const std::vector<std::string>& keys : {std::vector<std::string>{"H", "O", "U", "R"},
+                                                 std::vector<std::string>{"H", "L", "T", "A"},
+                                                 std::vector<std::string>{"N", "C1", "C"}}) {
+        SCOPED_TRACE(::testing::PrintToString(keys));
+        const auto entry = keymap->node(keys);
+        const Typed fast = type(model, *keymap, *entry, false);
+        const Typed slow = type(model, *keymap, *entry, true);
+        EXPECT_TRUE(fast.result.ok) << lastError(fast.result);
+        EXPECT_TRUE(slow.result.ok) << lastError(slow.result);
+        EXPECT_EQ(slow.result.usedAlternative, 0);
+        EXPECT_EQ(slow.commands.size(), 1u);
+        EXPECT_EQ(slow.commands, fast.commands);
+    }
+}
+
+TEST(SimApps, EveryBuiltInEntryTypedSlowlyDoesWhatItDoesTypedFast) {
+    const FileSystemFolders folders(std::nullopt, std::nullopt,
+                                    std::string(VELLOQUART_TEST_FIXTURES) + "/../../Sources/VelloquartCore/Keymaps");
+    for (const auto& a : apps()) {
+        SCOPED_TRACE(a.name);
+        const auto keymap = Keymap::bundled(a.keymap, folders);
+        ASSERT_TRUE(keymap);
+        const OfficeModel model = a.model();
+        int typedSlowly = 0;
+        for (const auto& node : keymap->root()->allNodes()) {
+            // An entry of one key is typed the same either way.
+            if (node->alternatives.empty() || node->parent() == keymap->root()) continue;
+            ++typedSlowly;
+            SCOPED_TRACE(::testing::PrintToString(node->path()));
+            const Typed fast = type(model, *keymap, *node, false);
+            const Typed slow = type(model, *keymap, *node, true);
+            EXPECT_EQ(slow.result.ok, fast.result.ok) << lastError(slow.result);
+            EXPECT_EQ(slow.commands, fast.commands);
+        }
+        EXPECT_GT(typedSlowly, 100);
+    }
 }
 
 }  // namespace

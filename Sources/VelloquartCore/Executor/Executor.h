@@ -38,6 +38,8 @@ public:
     bool openNavigational(const KeyNode& node);
 
 private:
+    // The control's popup: the one this session opened for it while that is open, else the host's.
+    AXNode popupOf(const AXNode& control, const std::string& label);
     // Whether the control, by any label it can be matched by, is listed as unsafe in that tab.
     bool isUnsafe(const std::string& tab, const AXNode& control) const;
     ExecResult runCycle(const KeyNode& node, const std::string& id, double t0);
@@ -54,6 +56,12 @@ private:
     ScriptRunner& scripts_;
     std::set<std::string> unsafe_;
     CycleState& cycles_;
+    // The popup windows this session opened, with their controls; forgotten once closed.
+    struct OpenedPopup {
+        AXNode control;
+        AXNode popup;
+    };
+    std::vector<OpenedPopup> opened_;
 };
 
 }  // namespace velloquart

@@ -5,6 +5,7 @@
 #include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Executor/Executor.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velloquart {
@@ -36,14 +37,14 @@ AXNode Executor::reach(const std::vector<ControlRef>& path, bool pressLast, bool
     if (dryRun && !control.enabled()) return control;
 
     if (path.size() == 2) {
-        if (openLast) return host_.open(control, control.name());
+        if (openLast) return popupOf(control, control.name());
         if (!dryRun && !control.enabled()) throw ExecError::disabled(controlRef.name);
         if (pressLast) control.press();
         return control;
     }
 
     std::string label = control.name();
-    AXNode container = host_.open(control, label);
+    AXNode container = popupOf(control, label);
     const auto itemIn = [&](const ControlRef& ref) {
         const auto item = searchItem(ref, container, kPopupItemWaitMs);
         if (!item) throw ExecError::itemNotFound(ref.name, label);
@@ -53,10 +54,10 @@ AXNode Executor::reach(const std::vector<ControlRef>& path, bool pressLast, bool
         const AXNode item = itemIn(path[i]);
         if (dryRun && !item.enabled()) return item;
         label = item.name();
-        container = host_.open(item, label);
+        container = popupOf(item, label);
     }
     const AXNode item = itemIn(path.back());
-    if (openLast) return host_.open(item, item.name());
+    if (openLast) return popupOf(item, item.name());
     if (!dryRun && !item.enabled()) throw ExecError::disabled(path.back().name);
     if (pressLast) {
         item.press();
@@ -64,6 +65,26 @@ AXNode Executor::reach(const std::vector<ControlRef>& path, bool pressLast, bool
         escapeQuietly(host_);  // found what we came for; leave no menu behind
     }
     return item;
+}
+
+AXNode Executor::popupOf(const AXNode& control, const std::string& label) {
+    // NOTE: Office leaves some popups without a title (submenus) or titles them unlike their control
+    // (chart galleries), and asking again for a popup that is open does not reopen it. A popup this
+    // session opened, still open, is therefore taken as it was remembered: a key typed slowly, after
+    // the popup opened, must reach it as a key typed fast does.
+    if (!opened_.empty()) {
+        const auto windows = host_.popupWindows();
+        std::erase_if(opened_, [&](const OpenedPopup& remembered) {
+            return std::none_of(windows.begin(), windows.end(),
+                                [&](const AXNode& window) { return window.isSameElement(remembered.popup); });
+        });
+        for (const auto& remembered : opened_) {
+            if (remembered.control.isSameElement(control)) return remembered.popup;
+        }
+    }
+    AXNode popup = host_.open(control, label);
+    opened_.push_back({control, popup});
+    return popup;
 }
 
 bool Executor::isUnsafe(const std::string& tab, const AXNode& control) const {
