@@ -17,11 +17,11 @@ using sim::SimOffice;
 // A fresh application of the executor's model with its own executor, for cases that must not see
 // what another case left open.
 struct FreshOffice {
-    FreshOffice(const OfficeModel& model, ScriptRunner& scripts, std::set<std::string> unsafe = {})
+    FreshOffice(const OfficeModel& model, ScriptRunner& scripts, CycleState& cycles, std::set<std::string> unsafe = {})
         : app(desk.launch(model)),
           executor(OfficeHost(CorePlatform{desk.accessibility(), desk.workspace(), desk.keyPoster(), desk.clock()},
                               app.pid(), model.bundleIdentifier),
-                   scripts, std::move(unsafe)) {}
+                   scripts, std::move(unsafe), cycles) {}
 
     SimDesktop desk;
     SimOffice& app;
@@ -91,7 +91,7 @@ TEST_F(ExecutorTest, EachKindOfStepDoesItsWork) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        FreshOffice fresh(office.model(), scripts);
+        FreshOffice fresh(office.model(), scripts, cycles);
         std::string error;
         try {
             fresh.executor.perform(*Keymap::parseStep(c.step));
@@ -173,7 +173,7 @@ TEST_F(ExecutorTest, UnsafeControlsAreRefusedWhicheverLabelReachesThem) {
         for (const std::string& step : {"open Home > " + c.written, "ribbon Home > " + c.written + " > New Rule…",
                                         "focus Home > " + c.written + " > New Rule…"}) {
             SCOPED_TRACE(c.unsafe + " / " + step);
-            FreshOffice fresh(office.model(), scripts, {Keymap::unsafeKey(c.unsafe)});
+            FreshOffice fresh(office.model(), scripts, cycles, {Keymap::unsafeKey(c.unsafe)});
             std::string refused = "nothing refused";
             try {
                 fresh.executor.perform(*Keymap::parseStep(step));
@@ -276,6 +276,56 @@ TEST_F(ExecutorTest, RunTriesAlternativesInOrderAndReportsEachFailure) {
 
     const auto bare = KeyNode::make("X", "No steps");
     EXPECT_EQ(executor.run(*bare), (ExecResult{false, std::nullopt, {}, 0}));
+}
+
+TEST_F(ExecutorTest, AnEntryGivesUpOnceItHasWaitedThirtySecondsInAll) {
+    using Steps = std::vector<std::string>;
+    struct Case {
+        std::vector<Steps> alternatives;  // waits longer than a checked keymap allows, as a user's file may hold
+        double dialogDelay;               // seconds before cmd+1's Format Cells appears
+        std::vector<std::string> errors;
+        std::optional<int> usedAlternative;
+        std::vector<std::string> commands;
+        double from, to;  // virtual seconds the run takes
+    };
+    const std::string never = "Dialog 'Never' didn't appear.";
+    const Case cases[] = {
+        // Each alternative would wait an hour: the first is cut short, the others never start.
+        {{{"wait Never 3600000"}, {"wait Never 3600000"}, {"wait Never 3600000", "keys cmd+b"}},
+         0, {"wait Never 3600000: " + never + " Gave up after 30 s."}, std::nullopt, {}, 30, 30.02},
+        // The second alternative waits for what the first left.
+        {{{"wait Never 20000"}, {"wait Never 20000", "keys cmd+b"}, {"keys cmd+b"}},
+         0, {"wait Never 20000: " + never, "wait Never 20000 ; keys cmd+b: " + never + " Gave up after 30 s."},
+         std::nullopt, {}, 30, 30.02},
+        // A step that succeeds past the end is the last one: no further step starts.
+        {{{"keys cmd+1", "wait Format Cells 3600000", "ribbon Data", "keys cmd+b"}, {"keys cmd+b"}},
+         29.95, {"keys cmd+1 ; wait Format Cells 3600000 ; ribbon Data ; keys cmd+b: Gave up after 30 s."},
+         std::nullopt, {"keys cmd+1"}, 30, 30.2},
+        // A cycle's turn has the same time.
+        {{{"cycle budget", "wait Never 3600000", "keys cmd+b"}, {"cycle budget", "keys cmd+b"}},
+         0, {"alternative 0: " + never + " Gave up after 30 s."}, 0, {}, 30, 30.02},
+    };
+    for (const auto& c : cases) {
+        const auto node = KeyNode::make("X", "Entry");
+        for (const auto& texts : c.alternatives) {
+            Alternative steps;
+            for (const auto& text : texts) steps.push_back(*Keymap::parseStep(text));
+            node->alternatives.push_back(std::move(steps));
+        }
+        SCOPED_TRACE(c.errors.back());
+        FreshOffice fresh(office.model(), scripts, cycles);
+        fresh.app.setDialogDelay(c.dialogDelay);
+        const double start = fresh.desk.clock().now();
+        const ExecResult result = fresh.executor.run(*node);
+        const double took = fresh.desk.clock().now() - start;
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.errors, c.errors);
+        EXPECT_EQ(result.usedAlternative, c.usedAlternative);
+        EXPECT_EQ(fresh.app.commandLog(), c.commands);
+        EXPECT_GE(took, c.from);
+        EXPECT_LT(took, c.to);
+        EXPECT_EQ(result.ms, static_cast<std::int64_t>(took * 1000));
+    }
 }
 
 TEST_F(ExecutorTest, CloseStrayPopupsEscapesWhileMenusRemainButAtMostThreeTimes) {

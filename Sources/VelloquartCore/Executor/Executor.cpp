@@ -9,6 +9,7 @@
 #include "VelloquartCore/Text/Utf8.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velloquart {
 namespace {
@@ -22,7 +23,9 @@ constexpr std::uint32_t kDialogItemWaitMs = 800;
 Executor::Executor(OfficeHost host, ScriptRunner& scripts, std::set<std::string> unsafe, CycleState& cycles)
     : host_(std::move(host)), scripts_(scripts), unsafe_(std::move(unsafe)), cycles_(cycles) {}
 
-void Executor::perform(const Step& step) {
+void Executor::perform(const Step& step) { performBy(step, std::numeric_limits<double>::infinity()); }
+
+void Executor::performBy(const Step& step, double deadline) {
     std::visit(Overloaded{
                    [&](const Step::Ribbon& s) { reach(s.refs, !dryRun, false); },
                    [&](const Step::Menu& s) { menu(s.items); },
@@ -41,7 +44,7 @@ void Executor::perform(const Step& step) {
                        if (!dryRun) choose(ControlRef{s.name, "AXButton", 1, false});
                    },
                    [&](const Step::WaitFor& s) {
-                       if (!dryRun) waitFor(s.name, s.timeoutMs);
+                       if (!dryRun) waitFor(s.name, s.timeoutMs, deadline);
                    },
                    [&](const Step::Script& s) {
                        if (dryRun) return;
@@ -89,9 +92,11 @@ void Executor::menu(const std::vector<std::string>& titles) {
     item->press();
 }
 
-void Executor::waitFor(const std::string& title, std::int64_t timeoutMs) {
+void Executor::waitFor(const std::string& title, std::int64_t timeoutMs, double deadline) {
     const std::string wanted = normalize(title);
-    const auto timeout = static_cast<std::uint32_t>(std::clamp<std::int64_t>(timeoutMs, 0, 4294967));
+    const double leftMs = (deadline - host_.clock().now()) * 1000.0;
+    const auto timeout =
+        static_cast<std::uint32_t>(std::clamp(std::min(static_cast<double>(timeoutMs), leftMs), 0.0, 4294967.0));
     const bool appeared = poll(host_.clock(), timeout, kPollMs, [&]() -> std::optional<bool> {
         const auto window = host_.focusedWindow();
         if (window && normalize(window->title()).find(wanted) != std::string::npos) return true;

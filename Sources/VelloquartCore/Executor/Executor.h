@@ -7,6 +7,7 @@
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 #include "VelloquartCore/Platform/ScriptRunner.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,16 @@ public:
     bool openNavigational(const KeyNode& node);
 
 private:
+    // How an alternative failed; `gaveUp` when the entry's time ran out, which the text then says.
+    struct Failure {
+        std::string text;
+        bool gaveUp = false;
+    };
+
+    // A step of an entry whose time ends at `deadline` (clock seconds): a wait lasts no longer.
+    void performBy(const Step& step, double deadline);
+    // Performs the steps in order while the entry has time; nothing when every step ran.
+    std::optional<Failure> attempt(const Alternative& steps, double deadline);
     // The control's popup: the one this session opened for it while that is open, else the host's.
     AXNode popupOf(const AXNode& control, const std::string& label);
     // Whether the control, by any label it can be matched by, is listed as unsafe in that tab.
@@ -48,7 +59,7 @@ private:
     std::optional<AXNode> searchItem(const ControlRef& ref, const AXNode& container, std::uint32_t waitMs);
     void choose(const ControlRef& ref);
     void menu(const std::vector<std::string>& titles);
-    void waitFor(const std::string& title, std::int64_t timeoutMs);
+    void waitFor(const std::string& title, std::int64_t timeoutMs, double deadline);
     void quickAccess(std::int64_t position);
     void focus(const std::vector<ControlRef>& path);
 

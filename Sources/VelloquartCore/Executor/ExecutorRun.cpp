@@ -5,6 +5,11 @@
 namespace velloquart {
 namespace {
 
+// Entries run one after another on one queue: past this, every key typed later would wait behind one.
+constexpr std::int64_t kEntryBudgetMs = 30'000;
+
+double deadlineFrom(double t0) { return t0 + kEntryBudgetMs / 1000.0; }
+
 std::string alternativeText(const Alternative& steps) {
     std::string out;
     for (const auto& step : steps) {
@@ -20,6 +25,26 @@ std::int64_t Executor::msSince(double t0) const {
     return static_cast<std::int64_t>((host_.clock().now() - t0) * 1000.0);
 }
 
+std::optional<Executor::Failure> Executor::attempt(const Alternative& steps, double deadline) {
+    const auto timeIsUp = [&] { return host_.clock().now() >= deadline; };
+    std::optional<std::string> message;
+    try {
+        for (const auto& step : steps) {
+            if (timeIsUp()) {
+                message.emplace();  // this step never starts
+                break;
+            }
+            performBy(step, deadline);
+        }
+    } catch (const ExecError& error) {
+        message = error.description();
+    }
+    if (!message) return std::nullopt;
+    if (!timeIsUp()) return Failure{*message, false};
+    const std::string gaveUp = "Gave up after " + std::to_string(kEntryBudgetMs / 1000) + " s.";
+    return Failure{message->empty() ? gaveUp : *message + " " + gaveUp, true};
+}
+
 ExecResult Executor::run(const KeyNode& node) {
     const double t0 = host_.clock().now();
     if (node.alternatives.empty()) return {false, std::nullopt, {}, msSince(t0)};
@@ -27,46 +52,42 @@ ExecResult Executor::run(const KeyNode& node) {
     if (!first.empty()) {
         if (const auto* cycle = first.front().as<Step::Cycle>()) return runCycle(node, cycle->id, t0);
     }
+    const double deadline = deadlineFrom(t0);
     std::vector<std::string> errors;
     for (std::size_t i = 0; i < node.alternatives.size(); ++i) {
         const auto& steps = node.alternatives[i];
-        try {
-            for (const auto& step : steps) perform(step);
-            return {true, static_cast<int>(i), std::move(errors), msSince(t0)};
-        } catch (const ExecError& error) {
-            errors.push_back(alternativeText(steps) + ": " + error.description());
-            closeStrayPopups();
-        }
+        const auto failure = attempt(steps, deadline);
+        if (!failure) return {true, static_cast<int>(i), std::move(errors), msSince(t0)};
+        errors.push_back(alternativeText(steps) + ": " + failure->text);
+        closeStrayPopups();
+        if (failure->gaveUp) break;
     }
     return {false, std::nullopt, std::move(errors), msSince(t0)};
 }
 
 ExecResult Executor::runCycle(const KeyNode& node, const std::string& id, double t0) {
     const auto& alternatives = node.alternatives;
-    const auto failure = [](std::size_t index, const ExecError& error) {
-        return "alternative " + std::to_string(index) + ": " + error.description();
+    const double deadline = deadlineFrom(t0);
+    const auto failureText = [](std::size_t index, const Failure& failure) {
+        return "alternative " + std::to_string(index) + ": " + failure.text;
     };
     if (dryRun) {
         // Check every turn without moving the rotation.
         std::vector<std::string> errors;
         for (std::size_t j = 0; j < alternatives.size(); ++j) {
-            try {
-                for (const auto& step : alternatives[j]) perform(step);
-            } catch (const ExecError& error) {
-                errors.push_back(failure(j, error));
-            }
+            const auto failure = attempt(alternatives[j], deadline);
+            if (!failure) continue;
+            errors.push_back(failureText(j, *failure));
+            if (failure->gaveUp) break;
         }
         const bool ok = errors.empty();
         return {ok, 0, std::move(errors), msSince(t0)};
     }
     const int i = cycles_.next(id, static_cast<int>(alternatives.size()));
-    try {
-        for (const auto& step : alternatives[static_cast<std::size_t>(i)]) perform(step);
-        return {true, i, {}, msSince(t0)};
-    } catch (const ExecError& error) {
-        cycles_.retreat(id);  // the next use tries this turn again
-        return {false, i, {failure(static_cast<std::size_t>(i), error)}, msSince(t0)};
-    }
+    const auto failure = attempt(alternatives[static_cast<std::size_t>(i)], deadline);
+    if (!failure) return {true, i, {}, msSince(t0)};
+    cycles_.retreat(id);  // the next use tries this turn again
+    return {false, i, {failureText(static_cast<std::size_t>(i), *failure)}, msSince(t0)};
 }
 
 bool Executor::openNavigational(const KeyNode& node) {
