@@ -66,6 +66,24 @@ TEST(SimClock, ManySmallSleepsDoNotDrift) {
     EXPECT_EQ(clock.now(), 0.8);
 }
 
+// A model's 1e16 ms is past the end of virtual time: it must stay in the future, never wrap round to now.
+TEST(SimClock, FarFutureStaysAheadAndTimeStopsAtItsEnd) {
+    VirtualClock clock;
+    int runs = 0;
+    clock.scheduleAfter(1e13, [&] { ++runs; });
+    clock.scheduleAfter(1e300, [&] { ++runs; });
+    clock.sleep(3600);
+    EXPECT_EQ(runs, 0);
+    EXPECT_DOUBLE_EQ(clock.now(), 3600);
+
+    clock.sleep(1e300);
+    EXPECT_EQ(runs, 2) << "sleeping to the end of time reaches both";
+    const double end = clock.now();
+    EXPECT_GT(end, 9e12);
+    clock.sleep(1);
+    EXPECT_EQ(clock.now(), end) << "time stops at its end instead of wrapping round";
+}
+
 // Threading contract: now() and schedule() from any thread while another thread sleeps.
 TEST(SimClock, ReadAndScheduledFromOtherThreadsWhileOneSleeps) {
     VirtualClock clock;

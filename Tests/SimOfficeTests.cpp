@@ -292,6 +292,49 @@ TEST_F(SimOfficeTest, SettingAnAttributeChecksThatItExistsIsSettableAndFits) {
     EXPECT_EQ(text(control("Home > Font Size"), "AXValue"), "9");
 }
 
+// A model may take a field's selection or focus away, or give it another kind of value.
+TEST(SimOfficeFields, FieldWithoutAUsableSelectionTakesTypingAtTheEndAndRefusesOtherKinds) {
+    SimDesktop desk;
+    auto& office = desk.launch(OfficeModel::parse(R"({"name": "T", "bundleIdentifier": "t", "ribbon": {"tabs": [
+        {"title": "Home", "groups": [{"name": "G", "controls": [
+          {"role": "AXTextField", "title": "Removed", "value": "ab", "attributes": {"AXSelectedTextRange": null}},
+          {"role": "AXTextField", "title": "Text", "value": "ab", "attributes": {"AXSelectedTextRange": "0"}},
+          {"role": "AXTextField", "title": "Number", "value": "ab", "attributes": {"AXSelectedTextRange": 1}},
+          {"role": "AXTextField", "title": "Focus", "attributes": {"AXFocused": "no"}}]}]}]}})",
+                                                  "fields.json"));
+    const std::vector<std::string> paths = {"Home > Removed", "Home > Text", "Home > Number"};
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        ASSERT_EQ(office.element(path)->setAttributeValue("AXFocused", true), AXStatus::success);
+        typeText(desk, office.pid(), u"c");
+        postKeys(desk, office.pid(), "return");
+    }
+    EXPECT_EQ(office.commandLog(),
+              (std::vector<std::string>{"Home > Removed = abc", "Home > Text = abc", "Home > Number = abc"}));
+
+    struct Case {
+        const char* path;
+        const char* attribute;
+        AXValue value;  // of the kind the model gave, not of the kind the attribute has
+    };
+    const std::vector<Case> cases = {
+        {"Home > Text", "AXSelectedTextRange", std::string("1")},
+        {"Home > Number", "AXSelectedTextRange", 2.0},
+        {"Home > Focus", "AXFocused", std::string("yes")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(office.element(c.path)->setAttributeValue(c.attribute, c.value), AXStatus::illegalArgument);
+    }
+}
+
+TEST_F(SimOfficeTest, FarPopupDelayDoesNotOpenAtOnce) {
+    office.setPopupDelay(1e13);  // 1e16 ms
+    control("Home > Format")->performAction("AXPress");
+    wait(3600);
+    EXPECT_EQ(office.openPopupCount(), 0u);
+}
+
 TEST_F(SimOfficeTest, MenuBarItemsAreInTheTreeWithoutOpeningAMenu) {
     const auto bar = elementAttribute(app, "AXMenuBar");
     const auto edit = children(bar).at(0);

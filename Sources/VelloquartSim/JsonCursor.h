@@ -1,6 +1,7 @@
 #pragma once
 // A place in a parsed model file: reads typed values and reports problems with the file and the
 // JSON pointer of the place.
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
 
     std::string string() const;
     double number() const;
+    // A whole number from `least` to `most`; "2.0" and "1e3" count as whole.
+    std::int64_t integer(std::int64_t least, std::int64_t most) const;
     bool boolean() const;
     std::vector<JsonCursor> elements() const;                         // of an array
     std::vector<std::pair<std::string, JsonCursor>> members() const;  // of an object
@@ -39,6 +42,8 @@ public:
     std::vector<JsonCursor> elements(std::string_view key) const;  // empty when absent
 
 private:
+    JsonCursor at(const nlohmann::json& value, std::string_view name) const;
+
     const nlohmann::json* value_;
     std::string pointer_;
     const std::string* file_;

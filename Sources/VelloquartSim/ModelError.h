@@ -7,7 +7,8 @@ namespace velloquart::sim {
 
 class ModelError : public std::runtime_error {
 public:
-    // `place` is a JSON pointer such as "/ribbon/tabs/0/title", or "line 3, column 7" for a syntax error.
+    // `place` is a JSON pointer such as "/ribbon/tabs/0/title", or "line 3, column 7" for a syntax error;
+    // empty for the whole file.
     ModelError(std::string file, std::string place, const std::string& problem);
 
     const std::string& file() const { return file_; }

@@ -1,6 +1,7 @@
 #include "VelloquartSim/ModelReader.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "VelloquartCore/OfficeHost/KeyCombo.h"
@@ -13,10 +14,15 @@ const std::set<std::string, std::less<>> kPressableRoles = {
 };
 const std::set<std::string, std::less<>> kEditableRoles = {"AXTextField", "AXComboBox"};
 
+using Limits = std::numeric_limits<std::int64_t>;
+
 double milliseconds(const JsonCursor& at, std::string_view key, double fallbackSeconds) {
     const auto ms = at.optionalNumber(key);
-    if (ms && *ms < 0) at[key].fail("expected a time of 0 ms or more");
-    return ms ? *ms / 1000 : fallbackSeconds;
+    if (!ms) return fallbackSeconds;
+    if (!(*ms >= 0 && *ms <= static_cast<double>(ModelReader::kMaxDelayMs))) {
+        at[key].fail("expected a time from 0 to " + std::to_string(ModelReader::kMaxDelayMs) + " ms");
+    }
+    return *ms / 1000;
 }
 
 std::optional<double> optionalMilliseconds(const JsonCursor& at, std::string_view key) {
@@ -59,9 +65,25 @@ std::optional<AXValue> attributeValue(const JsonCursor& at) {
         return AXSize{at["width"].number(), at["height"].number()};
     }
     at.allowOnly({"location", "length"});
-    return AXRange{static_cast<std::int64_t>(at["location"].number()),
-                   static_cast<std::int64_t>(at["length"].number())};
+    return AXRange{at["location"].integer(Limits::min(), Limits::max()),
+                   at["length"].integer(Limits::min(), Limits::max())};
 }
+
+std::string deeperThanTheLimit() {
+    return "nested deeper than " + std::to_string(ModelReader::kMaxNesting) + " levels";
+}
+
+// One more level of elements for as long as it lives.
+class Deeper {
+public:
+    Deeper(int& depth, int& deepest) : depth_(depth) { deepest = std::max(deepest, ++depth); }
+    ~Deeper() { --depth_; }
+    Deeper(const Deeper&) = delete;
+    Deeper& operator=(const Deeper&) = delete;
+
+private:
+    int& depth_;
+};
 
 template <class Kind>
 Kind choice(const JsonCursor& at, std::string_view key, Kind fallback,
@@ -148,9 +170,7 @@ OfficeModel::Ribbon ModelReader::ribbon(const JsonCursor& at) {
     at.allowOnly({"description", "nesting", "selectedTab", "collapsed", "tabs", "note"});
     OfficeModel::Ribbon ribbon;
     ribbon.description = at.string("description", ribbon.description);
-    const double nesting = at.optionalNumber("nesting").value_or(0);
-    if (nesting < 0 || nesting != static_cast<int>(nesting)) at["nesting"].fail("expected a whole number, 0 or more");
-    ribbon.nesting = static_cast<int>(nesting);
+    if (at.has("nesting")) ribbon.nesting = static_cast<int>(at["nesting"].integer(0, kMaxRibbonNesting));
     ribbon.collapsed = at.boolean("collapsed", false);
     for (const auto& tabAt : at.elements("tabs")) ribbon.tabs.push_back(tab(tabAt));
     if (ribbon.tabs.empty()) at.fail("a ribbon needs at least one tab");
@@ -184,6 +204,8 @@ ElementModel ModelReader::element(const JsonCursor& at, const std::string& defau
     at.allowOnly({"role",    "subrole",    "title",    "description",    "help",    "identifier", "value", "enabled",
                   "actions", "command",    "popup",    "opensPopupWith", "dialog",  "children",   "items", "large",
                   "frame",   "attributes", "settable", "closesDialog",   "default", "note"});
+    if (depth_ >= kMaxNesting) at.fail(deeperThanTheLimit());
+    const Deeper level(depth_, deepest_);
     ElementModel e;
     e.role = at.string("role", defaultRole);
     e.subrole = at.optionalString("subrole");
@@ -262,12 +284,21 @@ std::shared_ptr<const PopupModel> ModelReader::popup(const JsonCursor& at) {
 
 // Popups under /popups may use one another by name, in any order.
 std::shared_ptr<const PopupModel> ModelReader::sharedPopup(const JsonCursor& reference, const std::string& id) {
-    if (const auto found = sharedPopups_.find(id); found != sharedPopups_.end()) return found->second;
+    if (const auto found = sharedPopups_.find(id); found != sharedPopups_.end()) {
+        // Read once, perhaps from a shallower place; here too its items must stay within the limit.
+        const int deepest = depth_ + found->second.height;
+        if (deepest > kMaxNesting) reference.fail(deeperThanTheLimit());
+        deepest_ = std::max(deepest_, deepest);
+        return found->second.popup;
+    }
     if (!popupsAt_ || !popupsAt_->has(id)) reference.fail("no popup \"" + id + "\" under /popups");
     if (!readingPopups_.insert(id).second) reference.fail("popup \"" + id + "\" contains itself");
+    const int deepestBefore = std::exchange(deepest_, depth_);
     auto read = popup((*popupsAt_)[id]);
+    const int height = deepest_ - depth_;
+    deepest_ = std::max(deepestBefore, deepest_);
     readingPopups_.erase(id);
-    return sharedPopups_[id] = std::move(read);
+    return (sharedPopups_[id] = SharedPopup{std::move(read), height}).popup;
 }
 
 DialogModel ModelReader::dialog(const JsonCursor& at) {

@@ -1,5 +1,6 @@
 #pragma once
 // Turns a parsed model file into an OfficeModel, filling in the defaults Apps/README.md describes.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,12 @@ namespace velloquart::sim {
 
 class ModelReader {
 public:
+    // Levels of elements inside one another (children, submenu items, popup items), counted from a
+    // top-level control, menu-bar item, toolbar button or dialog child; bounds the tree's depth.
+    static constexpr int kMaxNesting = 64;
+    static constexpr int kMaxRibbonNesting = 16;
+    static constexpr std::int64_t kMaxDelayMs = 3'600'000;  // an hour
+
     // Throws ModelError for anything it cannot use.
     static OfficeModel read(const nlohmann::json& document, const std::string& file);
 
@@ -32,9 +39,16 @@ private:
     DialogModel dialog(const JsonCursor& at);
     void checkDialogReferences(const OfficeModel& model) const;
 
+    struct SharedPopup {
+        std::shared_ptr<const PopupModel> popup;
+        int height;  // levels of elements in it
+    };
+
     const std::string& file_;
+    int depth_ = 0;    // levels of elements being read
+    int deepest_ = 0;  // the deepest level reached
     std::optional<JsonCursor> popupsAt_;
-    std::map<std::string, std::shared_ptr<const PopupModel>> sharedPopups_;
+    std::map<std::string, SharedPopup> sharedPopups_;
     std::set<std::string> readingPopups_;
     std::vector<std::pair<JsonCursor, std::string>> dialogReferences_;
 };

@@ -1,13 +1,32 @@
 #include "VelloquartSim/OfficeModel.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "VelloquartCore/Files/TextFile.h"
 #include "VelloquartSim/ModelError.h"
 #include "VelloquartSim/ModelReader.h"
 
 namespace velloquart::sim {
 namespace {
+
+// Builds the document and, where the text is not JSON, keeps the place and whether a number was too large.
+// NOTE: hides the base's parse_error, which sax_parse calls on this type; the library's own parse
+// would throw an overflowing number's error without its place.
+class DocumentBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    struct Failure {
+        std::size_t byte;
+        bool numberTooLarge;
+    };
+
+    explicit DocumentBuilder(nlohmann::json& document) : json_sax_dom_parser(document, false) {}
+
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::json::exception& error) {
+        constexpr int kNumberOverflow = 406;
+        failure = Failure{byte, error.id == kNumberOverflow};
+        return false;
+    }
+
+    std::optional<Failure> failure;
+};
 
 std::string lineAndColumn(const std::string& text, std::size_t byte) {
     std::size_t line = 1;
@@ -32,19 +51,19 @@ OfficeModel OfficeModel::powerPoint() {
 }
 
 OfficeModel OfficeModel::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ModelError(file.string(), "", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    // Only a regular file of bounded size: a FIFO or a link to /dev/zero must not hang or fill memory.
+    auto read = TextFile::read(file, kMaxFileBytes);
+    if (!read.text) throw ModelError(file.string(), "", "cannot be read: " + read.whyNot);
+    return parse(*read.text, file.string());
 }
 
 OfficeModel OfficeModel::parse(const std::string& jsonText, const std::string& sourceName) {
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(jsonText, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw ModelError(sourceName, lineAndColumn(jsonText, error.byte), "not valid JSON");
+    DocumentBuilder builder(document);
+    nlohmann::json::sax_parse(jsonText, &builder, nlohmann::json::input_format_t::json, true, true);
+    if (const auto& failure = builder.failure) {
+        throw ModelError(sourceName, lineAndColumn(jsonText, failure->byte),
+                         failure->numberTooLarge ? "number out of range" : "not valid JSON");
     }
     return ModelReader::read(document, sourceName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What a simulated Office application looks like: its window, ribbon, popups, dialogs, menu bar,
 // Quick Access Toolbar and status bar, read from a model file (see Apps/README.md). Immutable once read.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -113,6 +114,9 @@ struct OfficeModel {
     // The built-in models in Apps/.
     static OfficeModel excel();
     static OfficeModel powerPoint();
+    // The built-in models are some 80 KB.
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+
     // Throws ModelError naming the file and the place.
     static OfficeModel load(const std::filesystem::path& file);
     static OfficeModel parse(const std::string& jsonText, const std::string& sourceName);

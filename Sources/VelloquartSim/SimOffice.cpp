@@ -167,8 +167,11 @@ AXStatus SimOffice::setAttribute(const SimNode::Ref& node, std::string_view attr
         if (found == node->attributes.end()) return AXStatus::attributeUnsupported;
         if (!contains(node->settable, attribute)) return AXStatus::failure;
         if (value.index() != found->second.index()) return AXStatus::illegalArgument;
+        // The model may have given these attributes a value of another kind; the kind must still fit the name.
         if (attribute == "AXFocused") {
-            if (std::get<bool>(value)) {
+            const auto* focused = std::get_if<bool>(&value);
+            if (!focused) return AXStatus::illegalArgument;
+            if (*focused) {
                 focus(node);
             } else if (focusedField_ == node) {
                 focus(nullptr);
@@ -176,9 +179,11 @@ AXStatus SimOffice::setAttribute(const SimNode::Ref& node, std::string_view attr
             return AXStatus::success;
         }
         if (attribute == "AXSelectedTextRange") {
-            const auto range = std::get<AXRange>(value);
+            const auto* range = std::get_if<AXRange>(&value);
+            if (!range) return AXStatus::illegalArgument;
             const auto length = static_cast<std::int64_t>(text::utf16Length(node->text("AXValue").value_or("")));
-            if (range.location < 0 || range.length < 0 || range.location + range.length > length) {
+            if (range->location < 0 || range->length < 0 || range->location > length ||
+                range->length > length - range->location) {
                 return AXStatus::illegalArgument;
             }
         }
@@ -338,12 +343,16 @@ void SimOffice::typeUnit(char16_t unit) {
     units += unit;
     if (focusedField_) {
         auto text = text::toUtf16(focusedField_->text("AXValue").value_or(""));
-        auto& selection = std::get<AXRange>(focusedField_->attributes["AXSelectedTextRange"]);
-        const auto location = std::min<std::size_t>(static_cast<std::size_t>(selection.location), text.size());
-        const auto length = std::min<std::size_t>(static_cast<std::size_t>(selection.length), text.size() - location);
+        // A field the model left without a range for its selection takes typing at its end.
+        auto& attributes = focusedField_->attributes;
+        const auto found = attributes.find("AXSelectedTextRange");
+        auto* selection = found == attributes.end() ? nullptr : std::get_if<AXRange>(&found->second);
+        const AXRange range = selection ? *selection : AXRange{static_cast<std::int64_t>(text.size()), 0};
+        const auto location = std::min<std::size_t>(static_cast<std::size_t>(range.location), text.size());
+        const auto length = std::min<std::size_t>(static_cast<std::size_t>(range.length), text.size() - location);
         text.replace(location, length, units);
-        focusedField_->attributes["AXValue"] = text::fromUtf16(text);
-        selection = AXRange{static_cast<std::int64_t>(location + units.size()), 0};
+        attributes["AXValue"] = text::fromUtf16(text);
+        if (selection) *selection = AXRange{static_cast<std::int64_t>(location + units.size()), 0};
     } else if (tree_.modeText) {
         for (const char16_t u : units) cells_.type(u);
         showCellMode();

@@ -1,10 +1,25 @@
 #include "VelloquartSim/VirtualClock.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velloquart::sim {
 
-std::int64_t VirtualClock::toMicros(double seconds) { return std::llround(seconds * 1e6); }
+using Limits = std::numeric_limits<std::int64_t>;
+
+// Time ends at the largest count of microseconds: anything later is scheduled there, never wraps round.
+std::int64_t VirtualClock::toMicros(double seconds) {
+    const double micros = seconds * 1e6;
+    if (std::isnan(micros)) return 0;
+    // NOTE: 2^63 is the first double past Limits::max(); llround is undefined from there on.
+    if (micros >= 0x1p63) return Limits::max();
+    if (micros <= -0x1p63) return Limits::min();
+    return std::llround(micros);
+}
+
+std::int64_t VirtualClock::later(std::int64_t micros, std::int64_t by) {
+    return micros > 0 && by > Limits::max() - micros ? Limits::max() : micros + by;
+}
 
 void VirtualClock::raiseTo(std::int64_t micros) {
     std::int64_t current = micros_.load();
@@ -13,7 +28,7 @@ void VirtualClock::raiseTo(std::int64_t micros) {
 }
 
 void VirtualClock::sleep(double seconds) {
-    const std::int64_t target = micros_.load() + std::max<std::int64_t>(0, toMicros(seconds));
+    const std::int64_t target = later(micros_.load(), std::max<std::int64_t>(0, toMicros(seconds)));
     for (;;) {
         std::lock_guard firing(firingMutex_);
         Reaction due;

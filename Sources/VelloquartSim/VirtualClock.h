@@ -40,6 +40,7 @@ private:
     };
 
     static std::int64_t toMicros(double seconds);
+    static std::int64_t later(std::int64_t micros, std::int64_t by);  // by ≥ 0; stops at the end of time
     void raiseTo(std::int64_t micros);
 
     std::atomic<std::int64_t> micros_;
