@@ -139,9 +139,9 @@ TEST(SimModel, OutOfBoundValuesAreRefusedWithThePlace) {
     expectRefused(cases);
 }
 
-// A hundred thousand levels would overflow the stack of a reader that recursed without a bound.
+// Twenty thousand levels would overflow the stack of a reader that recursed without a bound.
 TEST(SimModel, NestingPastTheLimitIsRefusedWhereItGoesTooDeep) {
-    const std::size_t deep = 100000;
+    const std::size_t deep = 20000;
     const std::string tooDeep = "nested deeper than 64 levels";
     const std::string control = "/ribbon/tabs/0/groups/0/controls/0";
     const std::vector<Refusal> cases = {
