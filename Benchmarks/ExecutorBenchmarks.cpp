@@ -2,7 +2,7 @@
 // typed slowly (the tab and the popup opened as each key arrives).
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
-#include "VelloquartCore/Platform/FileSystemFolders.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartSim/SimDesktop.h"
 #include "VelloquartSim/SimScriptRunner.h"
 

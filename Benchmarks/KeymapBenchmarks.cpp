@@ -1,6 +1,6 @@
 // Parsing cost of keymaps, against the floor of only splitting the same text into lines.
 #include "VelloquartCore/Keymap/Keymap.h"
-#include "VelloquartCore/Platform/FileSystemFolders.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Text/Lines.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 #include "VelloquartCore/Keymap/Keymap.h"
-#include "VelloquartCore/Platform/FileSystemFolders.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "SimTesting.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
-#include "VelloquartCore/Platform/FileSystemFolders.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartSim/SimGeometry.h"
 #include "VelloquartSim/SimScriptRunner.h"
 

@@ -1,6 +1,6 @@
 #include "VelloquartSim/OfficeModel.h"
 
-#include "VelloquartCore/Files/TextFile.h"
+#include "VelloquartCore/Local/TextFile.h"
 #include "VelloquartSim/ModelError.h"
 #include "VelloquartSim/ModelReader.h"
 
@@ -52,7 +52,7 @@ OfficeModel OfficeModel::powerPoint() {
 
 OfficeModel OfficeModel::load(const std::filesystem::path& file) {
     // Only a regular file of bounded size: a FIFO or a link to /dev/zero must not hang or fill memory.
-    auto read = TextFile::read(file, kMaxFileBytes);
+    auto read = readTextFile(file, kMaxFileBytes);
     if (!read.text) throw ModelError(file.string(), "", "cannot be read: " + read.whyNot);
     return parse(*read.text, file.string());
 }

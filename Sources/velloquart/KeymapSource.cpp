@@ -1,8 +1,8 @@
 #include "KeymapSource.h"
 
 #include "Command.h"
-#include "VelloquartCore/Files/TextFile.h"
-#include "VelloquartCore/Platform/FileSystemFolders.h"
+#include "VelloquartCore/Local/TextFile.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
 
 #include <filesystem>
 
@@ -31,7 +31,7 @@ CLI::Option* addTrustedFlag(CLI::App& command, bool& trusted, CLI::Option* fileO
 }
 
 Keymap::Ptr parseKeymapFile(const std::string& path, const std::optional<std::string>& name, bool trusted) {
-    auto file = TextFile::read(path, Keymap::kMaxFileBytes);
+    auto file = readTextFile(path, Keymap::kMaxFileBytes);
     if (!file.text) throw UsageError("cannot read '" + path + "': " + file.whyNot);
     const std::string fileName = name.value_or(fs::path(path).filename().string());
     return Keymap::parse({{fileName, std::move(*file.text), !trusted}}, fileName);

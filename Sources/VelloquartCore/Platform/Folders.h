@@ -1,8 +1,6 @@
 #pragma once
 // The file-system facts keymap loading needs: where the resources and the user's data live,
 // folder listings and UTF-8 file contents.
-#include "VelloquartCore/Files/TextFile.h"
-
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -10,6 +8,14 @@
 #include <vector>
 
 namespace velloquart {
+
+// A whole file read as text, or why it could not be.
+struct FileText {
+    std::optional<std::string> text;  // the content, a UTF-8 byte-order mark removed
+    // Otherwise, in a few words: "no such file", "permission denied", "is a folder",
+    // "not a regular file", "larger than 1048576 bytes", "not UTF-8 text", or the system's reason.
+    std::string whyNot;
+};
 
 class Folders {
 public:
@@ -26,7 +32,7 @@ public:
     virtual std::vector<std::string> list(const std::filesystem::path& folder) const = 0;
     // The whole file as UTF-8 text, or why it cannot be read (not a regular file, larger than
     // `maxBytes`, not UTF-8 …).
-    virtual TextFile readUtf8(const std::filesystem::path& file, std::size_t maxBytes) const = 0;
+    virtual FileText readUtf8(const std::filesystem::path& file, std::size_t maxBytes) const = 0;
 };
 
 }  // namespace velloquart

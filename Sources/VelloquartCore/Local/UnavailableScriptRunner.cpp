@@ -1,4 +1,4 @@
-#include "VelloquartCore/Platform/UnavailableScriptRunner.h"
+#include "VelloquartCore/Local/UnavailableScriptRunner.h"
 
 namespace velloquart {
 

@@ -19,7 +19,7 @@ public:
     std::filesystem::path developmentKeymapFolder() const override { return developmentKeymapFolder_; }
     bool exists(const std::filesystem::path& path) const override;
     std::vector<std::string> list(const std::filesystem::path& folder) const override;
-    TextFile readUtf8(const std::filesystem::path& file, std::size_t maxBytes) const override;
+    FileText readUtf8(const std::filesystem::path& file, std::size_t maxBytes) const override;
 
 private:
     std::optional<std::filesystem::path> resourceFolder_;

@@ -1,4 +1,4 @@
-#include "VelloquartCore/Platform/SteadyClock.h"
+#include "VelloquartCore/Local/SteadyClock.h"
 
 #include <chrono>
 #include <thread>

@@ -1,4 +1,6 @@
-#include "VelloquartCore/Platform/FileSystemFolders.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
+
+#include "VelloquartCore/Local/TextFile.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -74,8 +76,8 @@ std::vector<std::string> FileSystemFolders::list(const fs::path& folder) const {
     return names;
 }
 
-TextFile FileSystemFolders::readUtf8(const fs::path& file, std::size_t maxBytes) const {
-    return TextFile::read(file, maxBytes);
+FileText FileSystemFolders::readUtf8(const fs::path& file, std::size_t maxBytes) const {
+    return readTextFile(file, maxBytes);
 }
 
 }  // namespace velloquart

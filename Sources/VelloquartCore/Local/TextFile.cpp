@@ -1,4 +1,4 @@
-#include "VelloquartCore/Files/TextFile.h"
+#include "VelloquartCore/Local/TextFile.h"
 
 #include "VelloquartCore/Text/Utf8.h"
 
@@ -13,7 +13,7 @@
 namespace velloquart {
 namespace {
 
-TextFile failed(std::string why) { return {std::nullopt, std::move(why)}; }
+FileText failed(std::string why) { return {std::nullopt, std::move(why)}; }
 
 std::string reasonOf(int error) {
     switch (error) {
@@ -36,7 +36,7 @@ struct Descriptor {
 
 }  // namespace
 
-TextFile TextFile::read(const std::filesystem::path& path, std::size_t maxBytes) {
+FileText readTextFile(const std::filesystem::path& path, std::size_t maxBytes) {
     // NOTE: O_NONBLOCK so that opening a FIFO with no writer returns at once instead of waiting for one;
     // the type is then checked on the open descriptor, so nothing can be swapped in between.
     const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
