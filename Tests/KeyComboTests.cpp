@@ -1,4 +1,5 @@
-#include "VelloquartCore/OfficeHost/KeyCombo.h"
+#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keys/KeyCombo.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,24 @@ TEST(KeyComboName, NamesEachCodeOfTheTable) {
         const auto named = name(code);
         ASSERT_TRUE(named.has_value()) << keyName;
         EXPECT_EQ(codes().at(*named), code) << keyName;
+    }
+}
+
+TEST(KeyVocabulary, OneCanonicalTextForKeymapsPostingAndPressedKeys) {
+    EXPECT_EQ(comboText(9, kFlagShift | kFlagCommand), "shift+cmd+v");
+    EXPECT_EQ(comboText(123, kFlagAlternate | kFlagSecondaryFn), "opt+left");  // fn is never named
+    EXPECT_EQ(comboText(52, kFlagCommand), std::nullopt);
+    EXPECT_EQ(canonicalCombo(kModifierFlags, ""), "ctrl+opt+shift+cmd+");
+    // Whatever a pressed key is, its text reads back as the same key (posting) and is already in
+    // the form keymap chords are stored in (lookup).
+    for (const auto& [keyName, code] : codes()) {
+        // The four flags are adjacent bits, so these steps run through every set of them.
+        for (std::uint64_t flags = 0; flags <= kModifierFlags; flags += kFlagShift) {
+            const auto text = comboText(code, flags);
+            ASSERT_TRUE(text) << keyName;
+            EXPECT_EQ(parse(*text), (Parsed{code, flags})) << *text;
+            EXPECT_EQ(Keymap::normalizeCombo(*text), *text);
+        }
     }
 }
 

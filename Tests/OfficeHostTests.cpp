@@ -12,7 +12,7 @@
 #include "SimTesting.h"
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/Executor/ExecError.h"
-#include "VelloquartCore/OfficeHost/KeyCombo.h"
+#include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 
 namespace velloquart {
@@ -459,7 +459,7 @@ TEST_F(OfficeHostTest, PostKeysSendsDownAndUpWithTheFlagsAndOurMarker) {
     const auto event = [&](std::uint16_t code, bool down, std::uint64_t flags) {
         return sim::PostedKeyEvent{office.pid(), KeyEvent{code, down, flags, u"", kSyntheticEventMarker}};
     };
-    const auto cmdShift = KeyCombo::kFlagCommand | KeyCombo::kFlagShift;
+    const auto cmdShift = kFlagCommand | kFlagShift;
     EXPECT_EQ(msTaken([&] { host.postKeys("cmd+shift+x"); }), 16);
     EXPECT_EQ(desk.keyPoster().posted(),
               (std::vector<sim::PostedKeyEvent>{event(7, true, cmdShift), event(7, false, cmdShift)}));

@@ -275,7 +275,7 @@ TEST(SimDesktopAccessibility, TrustIsSettableAndPromptsAreCounted) {
 TEST_F(SimDesktopTest, PostedEventsAreRecordedAndReachOnlyTheirProcess) {
     const auto other = desk.launchOther("com.apple.finder");
     auto event = *desk.keyPoster().createKeyEvent(7, true);
-    event.flags = KeyCombo::kFlagCommand;
+    event.flags = kFlagCommand;
     event.userData = 0x5e11;
     desk.keyPoster().postToPid(other, event);
     desk.keyPoster().postToPid(office.pid(), event);

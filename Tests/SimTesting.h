@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VelloquartCore/OfficeHost/KeyCombo.h"
+#include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/Platform/AXElement.h"
 #include "VelloquartSim/SimDesktop.h"
 

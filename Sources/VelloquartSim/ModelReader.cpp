@@ -4,7 +4,7 @@
 #include <limits>
 #include <set>
 
-#include "VelloquartCore/OfficeHost/KeyCombo.h"
+#include "VelloquartCore/Keys/KeyCombo.h"
 
 namespace velloquart::sim {
 namespace {

@@ -3,29 +3,18 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "VelloquartCore/OfficeHost/KeyCombo.h"
+#include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/Text/Utf8.h"
 #include "VelloquartSim/SimElement.h"
 
 namespace velloquart::sim {
 namespace {
 
-constexpr std::uint64_t kModifierFlags =
-    KeyCombo::kFlagCommand | KeyCombo::kFlagShift | KeyCombo::kFlagAlternate | KeyCombo::kFlagControl;
-
 std::uint16_t code(std::string_view name) { return KeyCombo::codes().find(name)->second; }
 
-// The canonical text of a combination, as the command log shows it: "ctrl+opt+shift+cmd+key".
+// As the command log shows a combination: "ctrl+opt+shift+cmd+key", "key57" for a code without a name.
 std::string comboText(std::uint16_t keyCode, std::uint64_t flags) {
-    static const std::pair<std::uint64_t, const char*> kModifiers[] = {{KeyCombo::kFlagControl, "ctrl"},
-                                                                       {KeyCombo::kFlagAlternate, "opt"},
-                                                                       {KeyCombo::kFlagShift, "shift"},
-                                                                       {KeyCombo::kFlagCommand, "cmd"}};
-    std::string text;
-    for (const auto& [flag, word] : kModifiers) {
-        if (flags & flag) text += std::string(word) + "+";
-    }
-    return text + KeyCombo::name(keyCode).value_or("key" + std::to_string(keyCode));
+    return velloquart::comboText(keyCode, flags).value_or(canonicalCombo(flags, "key" + std::to_string(keyCode)));
 }
 
 bool contains(const std::vector<std::string>& names, std::string_view name) {
@@ -278,7 +267,7 @@ void SimOffice::receive(const KeyEvent& event) {
     if (gate_.hasQuit() || !event.keyDown) return;
     std::lock_guard lock(mutex_);
     const std::uint64_t modifiers = event.flags & kModifierFlags;
-    const bool commandKey = modifiers & (KeyCombo::kFlagCommand | KeyCombo::kFlagControl);
+    const bool commandKey = modifiers & (kFlagCommand | kFlagControl);
     if (!event.unicodeString.empty() && !commandKey) {
         for (const char16_t unit : event.unicodeString) typeUnit(unit);
         return;

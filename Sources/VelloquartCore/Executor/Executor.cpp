@@ -4,7 +4,7 @@
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Executor/ExecError.h"
-#include "VelloquartCore/OfficeHost/KeyCombo.h"
+#include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/Overloaded.h"
 #include "VelloquartCore/Text/Utf8.h"
 

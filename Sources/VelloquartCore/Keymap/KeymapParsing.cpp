@@ -3,6 +3,7 @@
 
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/Keymap/SignedInteger.h"
+#include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Text/CaseMapping.h"
 #include "VelloquartCore/Text/Canonical.h"
 #include "VelloquartCore/Text/Lines.h"
@@ -285,22 +286,18 @@ std::optional<Step> Keymap::parseStep(std::string_view text) {
 }
 
 std::string Keymap::normalizeCombo(std::string_view text) {
-    bool ctrl = false, opt = false, shift = false, cmd = false;
+    std::uint64_t flags = 0;
     std::string key;
     const std::string lower = text::composed(text::lowercased(text));
     forEachPart(lower, "+", [&](std::string_view part) {
         if (part.empty()) return;
-        if (part == "cmd" || part == "command") cmd = true;
-        else if (part == "ctrl" || part == "control") ctrl = true;
-        else if (part == "opt" || part == "option" || part == "alt") opt = true;
-        else if (part == "shift") shift = true;
-        else key = part;
+        if (const auto flag = modifierFlag(part)) {
+            flags |= *flag;
+        } else {
+            key = part;
+        }
     });
-    std::string out;
-    for (const auto& [present, word] : {std::pair{ctrl, "ctrl+"}, {opt, "opt+"}, {shift, "shift+"}, {cmd, "cmd+"}}) {
-        if (present) out += word;
-    }
-    return out + key;
+    return canonicalCombo(flags, key);
 }
 
 std::string Keymap::unsafeKey(std::string_view path) {

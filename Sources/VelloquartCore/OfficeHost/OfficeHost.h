@@ -4,6 +4,7 @@
 // Operations block the calling thread (a worker, never the main or tap thread).
 #include "VelloquartCore/AXKit/AXNode.h"
 #include "VelloquartCore/Keymap/ControlRef.h"
+#include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Platform/CorePlatform.h"
 
 #include <cstdint>
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace velloquart {
-
-// Written into the source user-data field of every key event we post, so that our own key
-// listener lets those events through.
-inline constexpr std::int64_t kSyntheticEventMarker = 0x56514B54'49505321;  // "VQKTIPS!"
 
 class OfficeHost {
 public:

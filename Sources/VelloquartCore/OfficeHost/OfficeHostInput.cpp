@@ -1,7 +1,7 @@
 // Synthetic keyboard input and Excel's cell mode.
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Executor/ExecError.h"
-#include "VelloquartCore/OfficeHost/KeyCombo.h"
+#include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 #include "VelloquartCore/Text/Utf8.h"
 

@@ -1,4 +1,4 @@
-#include "VelloquartCore/OfficeHost/KeyCombo.h"
+#include "VelloquartCore/Keys/KeyCombo.h"
 
 #include "VelloquartCore/Text/CaseMapping.h"
 
@@ -34,13 +34,10 @@ constexpr std::array<Entry, 75> kTable{{
     {"fwddelete", 117}, {"left", 123},  {"right", 124},    {"down", 125},   {"up", 126},
 }};
 
-std::optional<std::uint64_t> modifierFlag(std::string_view word) {
-    if (word == "cmd" || word == "command") return kFlagCommand;
-    if (word == "shift") return kFlagShift;
-    if (word == "opt" || word == "option" || word == "alt") return kFlagAlternate;
-    if (word == "ctrl" || word == "control") return kFlagControl;
+// Posting a combination may also hold fn (fn+left is Home on a laptop), which its text never names.
+std::optional<std::uint64_t> postedModifierFlag(std::string_view word) {
     if (word == "fn") return kFlagSecondaryFn;
-    return std::nullopt;
+    return modifierFlag(word);
 }
 
 const std::unordered_map<std::uint16_t, std::string_view>& namesByCode() {
@@ -73,7 +70,7 @@ std::optional<Parsed> parse(std::string_view text) {
         const std::string_view part = rest.substr(0, plus);
         rest = plus == std::string_view::npos ? std::string_view{} : rest.substr(plus + 1);
         if (part.empty()) continue;
-        if (const auto flag = modifierFlag(part)) {
+        if (const auto flag = postedModifierFlag(part)) {
             flags |= *flag;
         } else {
             key = part;

@@ -1,6 +1,8 @@
 #pragma once
 // Key combinations such as "cmd+shift+v": parsing into a virtual key code and event flags,
 // and naming a key code. Stateless; every function may be called from any thread.
+#include "VelloquartCore/Keys/KeyVocabulary.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,13 +11,6 @@
 #include <string_view>
 
 namespace velloquart::KeyCombo {
-
-// Modifier flags with the values of the platform's keyboard event flags (CGEventFlags).
-inline constexpr std::uint64_t kFlagCommand = 0x100000;
-inline constexpr std::uint64_t kFlagShift = 0x20000;
-inline constexpr std::uint64_t kFlagAlternate = 0x80000;
-inline constexpr std::uint64_t kFlagControl = 0x40000;
-inline constexpr std::uint64_t kFlagSecondaryFn = 0x800000;
 
 struct Parsed {
     std::uint16_t keyCode = 0;
@@ -27,7 +22,7 @@ struct Parsed {
 // Key names (lower case, as on a US keyboard) and their macOS virtual key codes. Built on first use.
 const std::map<std::string, std::uint16_t, std::less<>>& codes();
 
-// "+"-separated parts, any case; modifier words add flags, the last other part is the key.
+// "+"-separated parts, any case; modifier words (and "fn") add flags, the last other part is the key.
 // Nothing when there is no key or the key has no code.
 std::optional<Parsed> parse(std::string_view text);
 
