@@ -23,7 +23,9 @@ test-tsan: setup
 	@cmake --build --preset tsan
 	@ctest --preset tsan
 
-demo: build
+# Only the program: a newcomer sees the demo without waiting for the tests and benchmarks.
+demo: configure
+	@cmake --build --preset default --target velloquart
 	@build/default/Sources/velloquart/velloquart demo
 
 bench: build

@@ -35,7 +35,7 @@ void runHoi(benchmark::State& state, bool typedSlowly) {
         office.requests().setLatency(latency);
         sim::SimScriptRunner scripts;
         CycleState cycles;
-        Executor executor(OfficeHost(CorePlatform{desk.accessibility(), desk.workspace(), desk.keyPoster(), desk.clock()},
+        Executor executor(OfficeHost(desk.corePlatform(),
                                      office.pid(), model.bundleIdentifier),
                           scripts, keymap->unsafe, cycles);
         const double start = desk.clock().now();

@@ -1,4 +1,7 @@
-// The command-line tools, run as a user runs them: exact output and exit status.
+// The command-line tools: exact output and exit status. Most cases run the commands in process; a
+// few run the real program as a user does, to show that it is the same thing.
+#include "velloquart/Program.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -34,6 +37,13 @@ std::string slurp(const fs::path& file) {
 }
 
 Run velloquart(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = velloquart::cli::runProgram(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The program itself, in a process of its own.
+Run velloquartProcess(const std::vector<std::string>& args) {
     const fs::path dir = fs::temp_directory_path() / ("velloquart-cli-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     std::string command = quoted(VELLOQUART_EXECUTABLE);
@@ -171,7 +181,7 @@ TEST(CommandLine, BadArgumentsAndFilesGiveOneLineAndStatusTwo) {
         {"exec", "--app", "excel", "--keymap", kFixtures + "/office.keys", "H"},
     };
     for (const auto& args : cases) {
-        const auto run = velloquart(args);
+        const auto run = velloquartProcess(args);
         const std::string shown = testing::PrintToString(args);
         EXPECT_EQ(run.status, 2) << shown;
         EXPECT_EQ(run.out, "") << shown;
@@ -197,7 +207,7 @@ TEST(CommandLine, MessagesSayWhatIsWrong) {
         {{"exec", "--keymap", huge, "H"}, "cannot read '" + huge + "': larger than 1048576 bytes"},
     };
     for (const auto& [args, message] : cases) {
-        const auto run = velloquart(args);
+        const auto run = velloquartProcess(args);
         EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
         EXPECT_EQ(run.err, "velloquart: " + message + "\n");
     }
@@ -313,7 +323,7 @@ TEST(CommandLine, ExecPerformsAnEntryForRealAndShowsTheCommands) {
 }
 
 TEST(CommandLine, DemoWalksHoiInExcel) {
-    const auto run = velloquart({"demo"});
+    const auto run = velloquartProcess({"demo"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("descended H\ndescended H O\nexecute H O I\n"), std::string::npos) << run.out;
 }

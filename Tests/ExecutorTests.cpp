@@ -19,7 +19,7 @@ using sim::SimOffice;
 struct FreshOffice {
     FreshOffice(const OfficeModel& model, ScriptRunner& scripts, CycleState& cycles, std::set<std::string> unsafe = {})
         : app(desk.launch(model)),
-          executor(OfficeHost(CorePlatform{desk.accessibility(), desk.workspace(), desk.keyPoster(), desk.clock()},
+          executor(OfficeHost(desk.corePlatform(),
                               app.pid(), model.bundleIdentifier),
                    scripts, std::move(unsafe), cycles) {}
 
@@ -33,7 +33,7 @@ protected:
     SimDesktop desk;
     SimOffice& office =
         desk.launch(OfficeModel::load(std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json"));
-    CorePlatform platform{desk.accessibility(), desk.workspace(), desk.keyPoster(), desk.clock()};
+    CorePlatform platform = desk.corePlatform();
     sim::SimScriptRunner scripts;
     CycleState cycles;
     Executor executor{OfficeHost(platform, office.pid(), "com.example.ExecutorOffice"), scripts,

@@ -29,7 +29,7 @@ struct HostDesk {
 
     sim::SimDesktop desk;
     sim::SimOffice& office;
-    CorePlatform platform{desk.accessibility(), desk.workspace(), desk.keyPoster(), desk.clock()};
+    CorePlatform platform = desk.corePlatform();
     OfficeHost host{platform, office.pid(), office.model().bundleIdentifier};
 
     AXNode control(std::string_view path, std::string_view role = {}) { return AXNode(office.element(path, role)); }
@@ -71,7 +71,7 @@ std::string outcome(const std::function<std::optional<AXNode>()>& operation) {
 
 TEST(OfficeHostMaking, TakesTheFirstRunningApplicationWithExactlyThatIdentifier) {
     sim::SimDesktop desk;
-    CorePlatform platform{desk.accessibility(), desk.workspace(), desk.keyPoster(), desk.clock()};
+    CorePlatform platform = desk.corePlatform();
     desk.launchOther(std::nullopt);
     desk.launchOther("com.example.Other");
     const auto& first = desk.launch(hostModel());

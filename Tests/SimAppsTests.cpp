@@ -182,7 +182,7 @@ Typed type(const OfficeModel& model, const Keymap& keymap, const KeyNode& entry,
     desk.activate(office);
     SimScriptRunner scripts;
     CycleState cycles;
-    Executor executor(OfficeHost(CorePlatform{desk.accessibility(), desk.workspace(), desk.keyPoster(), desk.clock()},
+    Executor executor(OfficeHost(desk.corePlatform(),
                                  office.pid(), model.bundleIdentifier),
                       scripts, keymap.unsafe, cycles);
     if (slowly) {

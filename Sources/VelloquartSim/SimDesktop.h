@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "VelloquartCore/Platform/CorePlatform.h"
 #include "VelloquartSim/OfficeModel.h"
 #include "VelloquartSim/SimAccessibility.h"
 #include "VelloquartSim/SimKeyPoster.h"
@@ -31,6 +32,8 @@ public:
     SimWorkspace& workspace() { return workspace_; }
     SimKeyPoster& keyPoster() { return keyPoster_; }
     SimAccessibility& accessibility() { return accessibility_; }
+    // The core's services on this desktop, ready to hand to an Office host.
+    CorePlatform corePlatform() { return {accessibility_, workspace_, keyPoster_, clock_}; }
 
     // Starts the application; it runs but is not in front.
     SimOffice& launch(OfficeModel model);
