@@ -3,7 +3,7 @@
 // Counters: requests to the application and virtual milliseconds per search at the simulated latency.
 #include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
-#include "VelloquartSim/SimDesktop.h"
+#include "VelloquartSim/System/SimDesktop.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 #include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
-#include "VelloquartSim/SimDesktop.h"
-#include "VelloquartSim/SimScriptRunner.h"
+#include "VelloquartSim/System/SimDesktop.h"
+#include "VelloquartSim/System/SimScriptRunner.h"
 
 #include <gtest/gtest.h>
 

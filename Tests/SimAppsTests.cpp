@@ -9,8 +9,8 @@
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
-#include "VelloquartSim/SimGeometry.h"
-#include "VelloquartSim/SimScriptRunner.h"
+#include "VelloquartSim/Office/SimGeometry.h"
+#include "VelloquartSim/System/SimScriptRunner.h"
 
 namespace velloquart::sim {
 namespace {

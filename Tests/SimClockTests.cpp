@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VelloquartSim/VirtualClock.h"
+#include "VelloquartSim/System/VirtualClock.h"
 
 namespace velloquart::sim {
 namespace {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "SimTesting.h"
-#include "VelloquartSim/ModelError.h"
+#include "VelloquartSim/Office/ModelError.h"
 
 namespace velloquart::sim {
 namespace {

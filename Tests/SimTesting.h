@@ -11,7 +11,7 @@
 
 #include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/Platform/AXElement.h"
-#include "VelloquartSim/SimDesktop.h"
+#include "VelloquartSim/System/SimDesktop.h"
 
 namespace velloquart {
 

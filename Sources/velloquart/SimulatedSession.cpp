@@ -1,7 +1,7 @@
 #include "SimulatedSession.h"
 
 #include "Command.h"
-#include "VelloquartSim/ModelError.h"
+#include "VelloquartSim/Office/ModelError.h"
 
 #include <filesystem>
 

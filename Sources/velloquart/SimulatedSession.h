@@ -3,8 +3,8 @@
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
 #include "VelloquartCore/SequenceEngine/SequenceEngine.h"
-#include "VelloquartSim/SimDesktop.h"
-#include "VelloquartSim/SimScriptRunner.h"
+#include "VelloquartSim/System/SimDesktop.h"
+#include "VelloquartSim/System/SimScriptRunner.h"
 
 #include <optional>
 #include <string>

@@ -3,9 +3,9 @@
 // models in corpus-models and the built-in ones, e.g.
 //   ModelReaderFuzzer -dict=Tests/Fuzz/ModelReaderFuzzer.dict NEW_DIR Tests/Fuzz/corpus-models Sources/VelloquartSim/Apps
 #include "VelloquartCore/Keys/KeyCombo.h"
-#include "VelloquartSim/ModelError.h"
-#include "VelloquartSim/ModelReader.h"
-#include "VelloquartSim/SimDesktop.h"
+#include "VelloquartSim/Office/ModelError.h"
+#include "VelloquartSim/Office/ModelReader.h"
+#include "VelloquartSim/System/SimDesktop.h"
 
 #include <deque>
 #include <optional>

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "VelloquartCore/Platform/AXStatus.h"
-#include "VelloquartSim/VirtualClock.h"
+#include "VelloquartSim/System/VirtualClock.h"
 
 namespace velloquart::sim {
 

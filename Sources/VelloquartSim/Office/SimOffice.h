@@ -14,13 +14,13 @@
 
 #include "VelloquartCore/Platform/AXElement.h"
 #include "VelloquartCore/Platform/KeyEventPoster.h"
-#include "VelloquartSim/CellEditor.h"
-#include "VelloquartSim/OfficeModel.h"
-#include "VelloquartSim/OpenSurfaces.h"
-#include "VelloquartSim/RequestGate.h"
-#include "VelloquartSim/SimNode.h"
-#include "VelloquartSim/TreeBuilder.h"
-#include "VelloquartSim/VirtualClock.h"
+#include "VelloquartSim/Office/CellEditor.h"
+#include "VelloquartSim/Office/OfficeModel.h"
+#include "VelloquartSim/Office/OpenSurfaces.h"
+#include "VelloquartSim/Office/RequestGate.h"
+#include "VelloquartSim/Office/SimNode.h"
+#include "VelloquartSim/Office/TreeBuilder.h"
+#include "VelloquartSim/System/VirtualClock.h"
 
 namespace velloquart::sim {
 

@@ -1,4 +1,4 @@
-#include "VelloquartSim/RequestGate.h"
+#include "VelloquartSim/Office/RequestGate.h"
 
 namespace velloquart::sim {
 

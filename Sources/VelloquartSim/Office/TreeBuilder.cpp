@@ -1,4 +1,4 @@
-#include "VelloquartSim/TreeBuilder.h"
+#include "VelloquartSim/Office/TreeBuilder.h"
 
 #include <algorithm>
 

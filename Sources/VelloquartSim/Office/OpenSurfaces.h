@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "VelloquartSim/SimNode.h"
+#include "VelloquartSim/Office/SimNode.h"
 
 namespace velloquart::sim {
 

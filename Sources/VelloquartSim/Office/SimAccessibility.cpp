@@ -1,7 +1,7 @@
-#include "VelloquartSim/SimAccessibility.h"
+#include "VelloquartSim/Office/SimAccessibility.h"
 
-#include "VelloquartSim/SimElement.h"
-#include "VelloquartSim/SimOffice.h"
+#include "VelloquartSim/Office/SimElement.h"
+#include "VelloquartSim/Office/SimOffice.h"
 
 namespace velloquart::sim {
 

@@ -1,4 +1,4 @@
-#include "VelloquartSim/ModelError.h"
+#include "VelloquartSim/Office/ModelError.h"
 
 namespace velloquart::sim {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "VelloquartCore/Platform/AXElement.h"
-#include "VelloquartSim/SimNode.h"
+#include "VelloquartSim/Office/SimNode.h"
 
 namespace velloquart::sim {
 

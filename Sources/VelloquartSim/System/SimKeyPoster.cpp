@@ -1,6 +1,6 @@
-#include "VelloquartSim/SimKeyPoster.h"
+#include "VelloquartSim/System/SimKeyPoster.h"
 
-#include "VelloquartSim/SimOffice.h"
+#include "VelloquartSim/Office/SimOffice.h"
 
 namespace velloquart::sim {
 

@@ -1,8 +1,8 @@
-#include "VelloquartSim/OfficeModel.h"
+#include "VelloquartSim/Office/OfficeModel.h"
 
 #include "VelloquartCore/Local/TextFile.h"
-#include "VelloquartSim/ModelError.h"
-#include "VelloquartSim/ModelReader.h"
+#include "VelloquartSim/Office/ModelError.h"
+#include "VelloquartSim/Office/ModelReader.h"
 
 namespace velloquart::sim {
 namespace {

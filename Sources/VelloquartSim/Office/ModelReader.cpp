@@ -1,4 +1,4 @@
-#include "VelloquartSim/ModelReader.h"
+#include "VelloquartSim/Office/ModelReader.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "VelloquartSim/SimDesktop.h"
+#include "VelloquartSim/System/SimDesktop.h"
 
 #include <algorithm>
 

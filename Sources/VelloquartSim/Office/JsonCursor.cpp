@@ -1,9 +1,9 @@
-#include "VelloquartSim/JsonCursor.h"
+#include "VelloquartSim/Office/JsonCursor.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "VelloquartSim/ModelError.h"
+#include "VelloquartSim/Office/ModelError.h"
 
 namespace velloquart::sim {
 

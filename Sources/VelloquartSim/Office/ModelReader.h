@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "VelloquartSim/JsonCursor.h"
-#include "VelloquartSim/OfficeModel.h"
+#include "VelloquartSim/Office/JsonCursor.h"
+#include "VelloquartSim/Office/OfficeModel.h"
 
 namespace velloquart::sim {
 

@@ -1,4 +1,4 @@
-#include "VelloquartSim/SimNode.h"
+#include "VelloquartSim/Office/SimNode.h"
 
 #include <algorithm>
 

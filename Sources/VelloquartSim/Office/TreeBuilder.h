@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "VelloquartSim/OfficeModel.h"
-#include "VelloquartSim/SimGeometry.h"
-#include "VelloquartSim/SimNode.h"
+#include "VelloquartSim/Office/OfficeModel.h"
+#include "VelloquartSim/Office/SimGeometry.h"
+#include "VelloquartSim/Office/SimNode.h"
 
 namespace velloquart::sim {
 

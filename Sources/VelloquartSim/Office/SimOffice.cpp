@@ -1,11 +1,11 @@
-#include "VelloquartSim/SimOffice.h"
+#include "VelloquartSim/Office/SimOffice.h"
 
 #include <algorithm>
 #include <type_traits>
 
 #include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/Text/Utf8.h"
-#include "VelloquartSim/SimElement.h"
+#include "VelloquartSim/Office/SimElement.h"
 
 namespace velloquart::sim {
 namespace {

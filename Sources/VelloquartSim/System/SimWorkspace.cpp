@@ -1,4 +1,4 @@
-#include "VelloquartSim/SimWorkspace.h"
+#include "VelloquartSim/System/SimWorkspace.h"
 
 #include <algorithm>
 

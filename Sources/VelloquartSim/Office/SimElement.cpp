@@ -1,6 +1,6 @@
-#include "VelloquartSim/SimElement.h"
+#include "VelloquartSim/Office/SimElement.h"
 
-#include "VelloquartSim/SimOffice.h"
+#include "VelloquartSim/Office/SimOffice.h"
 
 namespace velloquart::sim {
 

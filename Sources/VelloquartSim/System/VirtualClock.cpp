@@ -1,4 +1,4 @@
-#include "VelloquartSim/VirtualClock.h"
+#include "VelloquartSim/System/VirtualClock.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "VelloquartSim/CellEditor.h"
+#include "VelloquartSim/Office/CellEditor.h"
 
 #include "VelloquartCore/Text/Utf8.h"
 

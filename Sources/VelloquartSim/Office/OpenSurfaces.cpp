@@ -1,4 +1,4 @@
-#include "VelloquartSim/OpenSurfaces.h"
+#include "VelloquartSim/Office/OpenSurfaces.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "VelloquartSim/SimScriptRunner.h"
+#include "VelloquartSim/System/SimScriptRunner.h"
 
 namespace velloquart::sim {
 

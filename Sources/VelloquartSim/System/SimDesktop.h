@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "VelloquartCore/Platform/CorePlatform.h"
-#include "VelloquartSim/OfficeModel.h"
-#include "VelloquartSim/SimAccessibility.h"
-#include "VelloquartSim/SimKeyPoster.h"
-#include "VelloquartSim/SimOffice.h"
-#include "VelloquartSim/SimWorkspace.h"
-#include "VelloquartSim/VirtualClock.h"
+#include "VelloquartSim/Office/OfficeModel.h"
+#include "VelloquartSim/Office/SimAccessibility.h"
+#include "VelloquartSim/System/SimKeyPoster.h"
+#include "VelloquartSim/Office/SimOffice.h"
+#include "VelloquartSim/System/SimWorkspace.h"
+#include "VelloquartSim/System/VirtualClock.h"
 
 namespace velloquart::sim {
 
