@@ -22,8 +22,7 @@ void findOnHome(benchmark::State& state, const std::string& name,
     sim::SimDesktop desk;
     auto& office = desk.launch(sim::OfficeModel::excel());
     office.requests().setLatency(static_cast<double>(state.range(0)) / 1000.0);
-    const OfficeHost host(desk.corePlatform(),
-                          office.pid(), office.model().bundleIdentifier);
+    const OfficeHost host(desk.corePlatform(), office.pid(), office.model().bundleIdentifier);
     const ControlRef ref{name, std::nullopt, 1, false};
     double requests = 0;
     double virtualMs = 0;

@@ -21,9 +21,9 @@ std::size_t requestsMade(const sim::SimOffice& office) {
 }
 
 void runHoi(benchmark::State& state, bool typedSlowly) {
-    const auto keymap =
-        Keymap::bundled("excel", FileSystemFolders(std::nullopt, std::nullopt,
-                                                   FileSystemFolders::forThisProgram().developmentKeymapFolder()));
+    const auto keymap = Keymap::bundled(
+        "excel",
+        FileSystemFolders(std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder()));
     const auto model = sim::OfficeModel::excel();
     const double latency = static_cast<double>(state.range(0)) / 1000.0;
     double virtualMs = 0;
@@ -35,9 +35,8 @@ void runHoi(benchmark::State& state, bool typedSlowly) {
         office.requests().setLatency(latency);
         sim::SimScriptRunner scripts;
         CycleState cycles;
-        Executor executor(OfficeHost(desk.corePlatform(),
-                                     office.pid(), model.bundleIdentifier),
-                          scripts, keymap->unsafe, cycles);
+        Executor executor(
+            OfficeHost(desk.corePlatform(), office.pid(), model.bundleIdentifier), scripts, keymap->unsafe, cycles);
         const double start = desk.clock().now();
         const std::size_t before = requestsMade(office);
         if (typedSlowly) {

@@ -69,9 +69,9 @@ TEST_F(ElementsTest, NameIsTheTitleElseTheDescriptionLessOneColonElseTheHelp) {
         {"colonSpace", "Font Size: "},  // the colon is not last
         {"helpOnly", "Bold"},
         {"unlabelled", ""},
-        {"space", " "},                 // nothing is trimmed: one space is a title
-        {"colonOnly", "Shown in help"}, // ":" less its colon is empty
-        {"mistyped", ""},               // labels that are not text read as missing
+        {"space", " "},                  // nothing is trimmed: one space is a title
+        {"colonOnly", "Shown in help"},  // ":" less its colon is empty
+        {"mistyped", ""},                // labels that are not text read as missing
     };
     for (const auto& [id, name] : cases) {
         SCOPED_TRACE(id);
@@ -174,7 +174,7 @@ TEST(AXNodeFailures, ReadNeutralValuesAndActionsFail) {
 TEST_F(ElementsTest, FirstTestsTheBudgetedLevelsAndReadsChildrenOncePerExpandedElement) {
     struct Case {
         int maxDepth;
-        int tested;             // elements the predicate saw: the area, 3 groups, then 28 controls
+        int tested;            // elements the predicate saw: the area, 3 groups, then 28 controls
         std::size_t requests;  // one children read per element that still had budget
     };
     const AXNode area = content();
@@ -239,13 +239,13 @@ TEST(Poll, EvaluatesUntilAValueAndOnceMoreAfterTheSleepThatCrossesTheDeadline) {
         bool found;
     };
     const Case cases[] = {
-        {800, 20, 1, 1, 0, true},      // a value at once: no sleep at all
-        {0, 20, 0, 2, 20, false},      // at least twice, one sleep between
+        {800, 20, 1, 1, 0, true},  // a value at once: no sleep at all
+        {0, 20, 0, 2, 20, false},  // at least twice, one sleep between
         {0, 20, 2, 2, 20, true},
-        {100, 20, 0, 6, 100, false},   // 0, 20, 40, 60, 80, then the last one at 100
-        {90, 20, 0, 6, 100, false},    // the last regular try begins before the deadline
+        {100, 20, 0, 6, 100, false},  // 0, 20, 40, 60, 80, then the last one at 100
+        {90, 20, 0, 6, 100, false},   // the last regular try begins before the deadline
         {100, 20, 3, 3, 40, true},
-        {100, 20, 6, 6, 100, true},    // the final evaluation's value counts
+        {100, 20, 6, 6, 100, true},  // the final evaluation's value counts
         {100, 30, 0, 5, 120, false},
     };
     for (const auto& c : cases) {
@@ -280,16 +280,16 @@ TEST(NormalizeTest, LowerCasesDropsEllipsesMapsSpecialSpacesAndTrims) {
     const std::pair<std::string, std::string> cases[] = {
         {"Column Width…", "column width"},
         {"Save As...", "save as"},
-        {"....", "."},                    // no overlap: four stops leave one
-        {".…..", ""},                     // the ellipsis goes first, then the three stops it leaves
+        {"....", "."},  // no overlap: four stops leave one
+        {".…..", ""},   // the ellipsis goes first, then the three stops it leaves
         {"Non\u2011Breaking", "non-breaking"},
         {"Page\u00A0Layout", "page layout"},
         {" \tBold\u3000", "bold"},
-        {"\nBold\n", "\nbold\n"},         // line breaks are not trimmed
-        {"Wrap  Text", "wrap  text"},     // inner runs stay
-        {"İ", "i\u0307"},                 // full lower-case mapping, no locale
+        {"\nBold\n", "\nbold\n"},      // line breaks are not trimmed
+        {"Wrap  Text", "wrap  text"},  // inner runs stay
+        {"İ", "i\u0307"},              // full lower-case mapping, no locale
         {"STRASSE", "strasse"},
-        {"Cafe\u0301", "caf\u00E9"},      // canonically composed
+        {"Cafe\u0301", "caf\u00E9"},  // canonically composed
         {"", ""},
     };
     for (const auto& [label, normalized] : cases) EXPECT_EQ(normalize(label), normalized) << label;
@@ -318,14 +318,14 @@ TEST_F(ElementsTest, LiveAndSnapshotMatchingAgreeOnEveryRule) {
         {"colon", named("Font Size:"), false},
         {"colonSpace", named("Font Size"), false},  // the colon is not last, so it stays
         {"colonSpace", named("font size:"), true},
-        {"titleAndHelp", named("Bold"), true},      // the title does not fit, the help does
+        {"titleAndHelp", named("Bold"), true},  // the title does not fit, the help does
         {"titleAndHelp", named("strong"), true},
-        {"titled", named("Strong"), true},          // every label counts, not only the name
+        {"titled", named("Strong"), true},  // every label counts, not only the name
         {"columnWidth", named("column width"), true},
         {"columnWidth", named("Column Width..."), true},
         {"saveAs", named("save as"), true},
-        {"cafe", named("CAF\u00C9"), true},          // canonical equivalence
-        {"marked", named("a", true), false},         // a prefix ends between characters, not inside one
+        {"cafe", named("CAF\u00C9"), true},   // canonical equivalence
+        {"marked", named("a", true), false},  // a prefix ends between characters, not inside one
         {"marked", named("a\u0332", true), true},
         {"twoColons", named(":"), true},
         {"mistyped", named("5"), false},
@@ -357,18 +357,28 @@ TEST_F(SnapshotTest, CostsOneRequestPerElementAndLeavesContainersOut) {
     const AXNode area(content());
     office.requests().resetCounts();
     const auto snaps = snapshot(area, 8, structuralRoles());
-    EXPECT_EQ(described(snaps), (std::vector<std::string>{"AXMenuButton 'Format'", "AXMenuButton 'Paste'",
-                                                          "AXMenuButton 'Fill Color'", "AXMenuButton 'Insert'",
-                                                          "AXComboBox 'Font Size'", "AXCheckBox 'Bold'"}));
+    EXPECT_EQ(described(snaps),
+              (std::vector<std::string>{"AXMenuButton 'Format'",
+                                        "AXMenuButton 'Paste'",
+                                        "AXMenuButton 'Fill Color'",
+                                        "AXMenuButton 'Insert'",
+                                        "AXComboBox 'Font Size'",
+                                        "AXCheckBox 'Bold'"}));
     // The area, its two groups and six controls: one batched request each, nothing else.
     EXPECT_EQ(office.requests().count(SimRequest::copyMultiple), 9u);
     EXPECT_EQ(office.requests().total(), 9u);
     EXPECT_EQ(snaps[4].desc, "Font Size:") << "the description as read";
     EXPECT_TRUE(snaps[0].node.isSameElement(AXNode(control("Home > Format", "AXMenuButton"))));
 
-    EXPECT_EQ(structuralRoles(), (std::set<std::string, std::less<>>{"AXGroup", "AXScrollArea", "AXWindow",
-                                                                     "AXStaticText", "AXImage", "AXScrollBar",
-                                                                     "AXSplitter", "AXLayoutArea"}));
+    EXPECT_EQ(structuralRoles(),
+              (std::set<std::string, std::less<>>{"AXGroup",
+                                                  "AXScrollArea",
+                                                  "AXWindow",
+                                                  "AXStaticText",
+                                                  "AXImage",
+                                                  "AXScrollBar",
+                                                  "AXSplitter",
+                                                  "AXLayoutArea"}));
 }
 
 TEST_F(SnapshotTest, RecordsElementsAtTheDepthLimitWithoutVisitingTheirChildren) {
@@ -383,8 +393,15 @@ TEST_F(SnapshotTest, RecordsElementsAtTheDepthLimitWithoutVisitingTheirChildren)
         {0, false, {"AXScrollArea 'Home tab'"}, 1},
         {1, false, {"AXScrollArea 'Home tab'", "AXGroup 'Cells'", "AXGroup 'Font'"}, 3},
         {1, true, {}, 3},
-        {2, true, {"AXMenuButton 'Format'", "AXMenuButton 'Paste'", "AXMenuButton 'Fill Color'",
-                   "AXMenuButton 'Insert'", "AXComboBox 'Font Size'", "AXCheckBox 'Bold'"}, 9},
+        {2,
+         true,
+         {"AXMenuButton 'Format'",
+          "AXMenuButton 'Paste'",
+          "AXMenuButton 'Fill Color'",
+          "AXMenuButton 'Insert'",
+          "AXComboBox 'Font Size'",
+          "AXCheckBox 'Bold'"},
+         9},
     };
     const AXNode area(content());
     for (const auto& c : cases) {
@@ -473,7 +490,8 @@ TEST(SnapshotReads, AnUnreadableElementIsLeftOutWithItsSubtreeAndTheWalkGoesOn) 
         {"request fails", [](ScriptedElement& b) { b.batchedStatus = AXStatus::cannotComplete; }, {"Root", "A", "C"}},
         {"five entries", [](ScriptedElement& b) { b.batchedEntries = 5; }, {"Root", "A", "C"}},
         {"seven entries", [](ScriptedElement& b) { b.batchedEntries = 7; }, {"Root", "A", "C"}},
-        {"children not a list", [](ScriptedElement& b) { b.attributes["AXChildren"] = std::string("B1"); },
+        {"children not a list",
+         [](ScriptedElement& b) { b.attributes["AXChildren"] = std::string("B1"); },
          {"Root", "A", "B", "C"}},
         {"no role", [](ScriptedElement& b) { b.attributes.erase("AXRole"); }, {"Root", "A", "B", "B1", "C"}},
     };

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -75,8 +75,16 @@ TEST(CommandLine, ShowPrintsTheParsedKeymapAsJson) {
     const auto json = Json::parse(run.out);
     std::vector<std::string> fields;
     for (const auto& item : json.items()) fields.push_back(item.key());
-    EXPECT_EQ(fields, (std::vector<std::string>{"appName", "displayName", "appNameOverride", "bundleIDs", "currentFile",
-                                                "unsafe", "nodes", "chords", "issues"}));
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"appName",
+                                        "displayName",
+                                        "appNameOverride",
+                                        "bundleIDs",
+                                        "currentFile",
+                                        "unsafe",
+                                        "nodes",
+                                        "chords",
+                                        "issues"}));
     EXPECT_EQ(json["appName"], "excel");
     EXPECT_EQ(json["displayName"], "Sample");
     EXPECT_EQ(json["currentFile"], "excel");
@@ -90,8 +98,7 @@ TEST(CommandLine, ShowPrintsTheParsedKeymapAsJson) {
     EXPECT_EQ(hoi["key"], "I");
     EXPECT_EQ(hoi["label"], "AutoFit");
     EXPECT_EQ(hoi["sourceLine"], 8);
-    EXPECT_EQ(hoi["alternatives"],
-              Json({{"ribbon Home > Format > AutoFit Column Width"}, {"keys ctrl+cmd+0"}}));
+    EXPECT_EQ(hoi["alternatives"], Json({{"ribbon Home > Format > AutoFit Column Width"}, {"keys ctrl+cmd+0"}}));
     EXPECT_EQ(json["nodes"][2]["sticky"], true);
     EXPECT_EQ(json["nodes"][0]["label"], "Root");
 
@@ -104,16 +111,22 @@ TEST(CommandLine, ShowPrintsTheParsedKeymapAsJson) {
 }
 
 TEST(CommandLine, ShowLoadsAnApplicationKeymapLikeTheApplication) {
-    const auto run = velloquart({"show", "--app", "excel", "--json", "--builtin-dir", kFixtures + "/builtin",
-                                 "--user-dir", kFixtures + "/user"});
+    const auto run = velloquart({"show",
+                                 "--app",
+                                 "excel",
+                                 "--json",
+                                 "--builtin-dir",
+                                 kFixtures + "/builtin",
+                                 "--user-dir",
+                                 kFixtures + "/user"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto json = Json::parse(run.out);
     EXPECT_EQ(json["currentFile"], "excel.keys");
     EXPECT_EQ(json["appNameOverride"], nullptr);
     EXPECT_EQ(json["nodes"][3]["label"], "My AutoFit");
 
-    const auto tree = velloquart({"show", "--app", "excel", "--builtin-dir", kFixtures + "/builtin",
-                                  "--user-dir", kFixtures + "/none"});
+    const auto tree = velloquart(
+        {"show", "--app", "excel", "--builtin-dir", kFixtures + "/builtin", "--user-dir", kFixtures + "/none"});
     EXPECT_EQ(tree.status, 0);
     EXPECT_EQ(tree.out,
               "excel (excel)\n"
@@ -123,13 +136,20 @@ TEST(CommandLine, ShowLoadsAnApplicationKeymapLikeTheApplication) {
 }
 
 TEST(CommandLine, CheckListsIssuesAndSetsTheStatus) {
-    const auto clean = velloquart({"check", "--app", "excel", "--builtin-dir", kFixtures + "/builtin",
-                                   "--user-dir", kFixtures + "/none"});
+    const auto clean = velloquart(
+        {"check", "--app", "excel", "--builtin-dir", kFixtures + "/builtin", "--user-dir", kFixtures + "/none"});
     EXPECT_EQ(clean.status, 0) << clean.err;
     EXPECT_EQ(clean.out, "");
 
-    const auto withIssues = velloquart({"check", "--app", "excel", "--app", "excel", "--builtin-dir",
-                                        kFixtures + "/builtin", "--user-dir", kFixtures + "/user"});
+    const auto withIssues = velloquart({"check",
+                                        "--app",
+                                        "excel",
+                                        "--app",
+                                        "excel",
+                                        "--builtin-dir",
+                                        kFixtures + "/builtin",
+                                        "--user-dir",
+                                        kFixtures + "/user"});
     EXPECT_EQ(withIssues.status, 1);
     const std::string issues =
         "excel: line 1: excel.keys: duplicate sequence H O I (first defined on line 2)\n"
@@ -145,8 +165,8 @@ TEST(CommandLine, CheckListsIssuesAndSetsTheStatus) {
 }
 
 TEST(CommandLine, TryPrintsOneOutcomePerKey) {
-    const auto run = velloquart({"try", "--file", kFixtures + "/sample.keys", "h", "o", "Q", "<back>", "<back>",
-                                 "<back>", "H", "O", "I", "I"});
+    const auto run = velloquart(
+        {"try", "--file", kFixtures + "/sample.keys", "h", "o", "Q", "<back>", "<back>", "<back>", "H", "O", "I", "I"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "descended H\n"
@@ -217,11 +237,12 @@ TEST(CommandLine, CheckReportsUserFilesTheApplicationWouldSkip) {
     const ScratchFolder user;
     const std::string latin1 = user.write("excel.keys", "X  Caf\xE9  = type x\n");
     fs::create_directories(user.path / "excel.folder.keys");
-    const auto run = velloquart({"check", "--app", "excel", "--builtin-dir", kFixtures + "/builtin", "--user-dir",
-                                 user.path.string()});
+    const auto run = velloquart(
+        {"check", "--app", "excel", "--builtin-dir", kFixtures + "/builtin", "--user-dir", user.path.string()});
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_EQ(run.out, "excel: cannot read " + latin1 + ": not UTF-8 text\n" + "excel: cannot read " +
-                           (user.path / "excel.folder.keys").string() + ": is a folder\n");
+    EXPECT_EQ(run.out,
+              "excel: cannot read " + latin1 + ": not UTF-8 text\n" + "excel: cannot read " +
+                  (user.path / "excel.folder.keys").string() + ": is a folder\n");
 }
 
 TEST(CommandLine, AKeymapFileNamedOnTheCommandLineKeepsScriptsOnlyWhenTrusted) {
@@ -246,8 +267,8 @@ TEST(CommandLine, AKeymapFileNamedOnTheCommandLineKeepsScriptsOnlyWhenTrusted) {
 TEST(CommandLine, KeymapTextReachesTheTerminalEscaped) {
     const ScratchFolder builtin;
     builtin.write("excel.keys", "X  Red\x1b[31m\u202e  = bogus\x1b]0;owned\x07\nCHORD opt+\x7f  Del  = type \u009b\n");
-    const std::vector<std::string> dirs = {"--builtin-dir", builtin.path.string(), "--user-dir",
-                                           (builtin.path / "none").string()};
+    const std::vector<std::string> dirs = {
+        "--builtin-dir", builtin.path.string(), "--user-dir", (builtin.path / "none").string()};
     auto args = std::vector<std::string>{"check", "--app", "excel"};
     args.insert(args.end(), dirs.begin(), dirs.end());
     const auto check = velloquart(args);
@@ -267,7 +288,10 @@ TEST(CommandLine, KeymapTextReachesTheTerminalEscaped) {
 }
 
 TEST(CommandLine, VerifyRunsEveryEntryDryAgainstAFreshApplication) {
-    const auto run = velloquart({"verify", "--keymap", kFixtures + "/office.keys", "--app-model",
+    const auto run = velloquart({"verify",
+                                 "--keymap",
+                                 kFixtures + "/office.keys",
+                                 "--app-model",
                                  std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json"});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out,
@@ -298,10 +322,12 @@ TEST(CommandLine, ExecPerformsAnEntryForRealAndShowsTheCommands) {
         std::string out;
     };
     const Case cases[] = {
-        {{"h", "o", "i"}, 0,
-         "ok true\nusedAlternative 0\nms 40\ncommand Home > Format > AutoFit Column Width\n"},
-        {{"H", "M"}, 1, "ok false\nusedAlternative none\nms 0\nerror ribbon Home > Merge: 'Merge' is unavailable right now.\n"},
-        {{"E", "S"}, 0,
+        {{"h", "o", "i"}, 0, "ok true\nusedAlternative 0\nms 40\ncommand Home > Format > AutoFit Column Width\n"},
+        {{"H", "M"},
+         1,
+         "ok false\nusedAlternative none\nms 0\nerror ribbon Home > Merge: 'Merge' is unavailable right now.\n"},
+        {{"E", "S"},
+         0,
          "ok true\nusedAlternative 0\nms 76\ncommand keys cmd+1\ncommand Format Cells > Alignment\n"
          "command Format Cells > OK\n"},
         {{"CHORD", "cmd+shift+u"}, 0, "ok true\nusedAlternative 0\nms 0\ncommand Edit > Undo\n"},

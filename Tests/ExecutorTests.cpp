@@ -19,9 +19,8 @@ using sim::SimOffice;
 struct FreshOffice {
     FreshOffice(const OfficeModel& model, ScriptRunner& scripts, CycleState& cycles, std::set<std::string> unsafe = {})
         : app(desk.launch(model)),
-          executor(OfficeHost(desk.corePlatform(),
-                              app.pid(), model.bundleIdentifier),
-                   scripts, std::move(unsafe), cycles) {}
+          executor(OfficeHost(desk.corePlatform(), app.pid(), model.bundleIdentifier), scripts, std::move(unsafe),
+                   cycles) {}
 
     SimDesktop desk;
     SimOffice& app;
@@ -31,13 +30,14 @@ struct FreshOffice {
 class ExecutorTest : public ::testing::Test {
 protected:
     SimDesktop desk;
-    SimOffice& office =
-        desk.launch(OfficeModel::load(std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json"));
+    SimOffice& office = desk.launch(OfficeModel::load(std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json"));
     CorePlatform platform = desk.corePlatform();
     sim::SimScriptRunner scripts;
     CycleState cycles;
-    Executor executor{OfficeHost(platform, office.pid(), "com.example.ExecutorOffice"), scripts,
-                      {"home>conditional formatting"}, cycles};
+    Executor executor{OfficeHost(platform, office.pid(), "com.example.ExecutorOffice"),
+                      scripts,
+                      {"home>conditional formatting"},
+                      cycles};
 
     // The entry "X" of a one-line keymap with these steps.
     static KeyNode::Ptr entry(const std::string& steps, bool sticky = false) {
@@ -110,7 +110,8 @@ TEST_F(ExecutorTest, DialogStepsFindTheirContainerAndItems) {
     EXPECT_EQ(perform("choose Borders"), "'Borders' not found in Format Cells.");
     EXPECT_EQ(perform("press OK"), "");
     settle();
-    EXPECT_EQ(office.commandLog(), (std::vector<std::string>{"keys cmd+1", "Format Cells > Alignment", "Format Cells > OK"}));
+    EXPECT_EQ(office.commandLog(),
+              (std::vector<std::string>{"keys cmd+1", "Format Cells > Alignment", "Format Cells > OK"}));
     EXPECT_TRUE(office.openDialogs().empty());
 
     // A sheet on the main window is a container too.
@@ -125,7 +126,7 @@ TEST_F(ExecutorTest, WaitsLastAsLongAsTheyShould) {
         double from, to;  // virtual seconds the failing step takes
     };
     const Case cases[] = {
-        {"press OK", 1.5, 1.52},        // the container search, then the last look
+        {"press OK", 1.5, 1.52},  // the container search, then the last look
         {"wait Nothing 300", 0.3, 0.32},
         // Home is showing already: opening the popup (0.04 s), then one popup level's 0.3 s
         {"ribbon Home > Format > Nope", 0.34, 0.36},
@@ -166,11 +167,12 @@ TEST_F(ExecutorTest, UnsafeControlsAreRefusedWhicheverLabelReachesThem) {
         {"Home > Conditional Formatting", "rules"},
         {"Home > Conditional Formatting", "Highlight cells that follow a rule"},
         {"Home > Conditional Formatting", "~highlight cells"},
-        {"Home > Rules", "Conditional Formatting"},                               // listed by its description
+        {"Home > Rules", "Conditional Formatting"},                                // listed by its description
         {"HOME > Highlight Cells That Follow A Rule…", "Conditional Formatting"},  // listed by its help
     };
     for (const auto& c : cases) {
-        for (const std::string& step : {"open Home > " + c.written, "ribbon Home > " + c.written + " > New Rule…",
+        for (const std::string& step : {"open Home > " + c.written,
+                                        "ribbon Home > " + c.written + " > New Rule…",
                                         "focus Home > " + c.written + " > New Rule…"}) {
             SCOPED_TRACE(c.unsafe + " / " + step);
             FreshOffice fresh(office.model(), scripts, cycles, {Keymap::unsafeKey(c.unsafe)});
@@ -192,7 +194,7 @@ TEST_F(ExecutorTest, DryRunLooksEverythingUpButChangesNothing) {
     executor.dryRun = true;
     const std::pair<std::string, std::string> cases[] = {
         {"ribbon Home > Bold", ""},
-        {"ribbon Home > Merge", ""},                          // disabled: not pressed, no failure
+        {"ribbon Home > Merge", ""},  // disabled: not pressed, no failure
         {"ribbon Home > Format > Hide & Unhide > Hide Rows", ""},
         {"ribbon Home > Format > Unhide Sheet… > Anything", ""},  // a disabled level ends the walk
         {"ribbon Home > Format > Nope", "'Nope' not found in Format."},
@@ -246,8 +248,9 @@ TEST_F(ExecutorTest, APopupOpenedWhileTypingIsUsedUntilItCloses) {
     executor.closeStrayPopups();
     EXPECT_EQ(office.openPopupCount(), 0u);
     EXPECT_EQ(perform(hideRows), "");
-    EXPECT_EQ(office.commandLog(), (std::vector<std::string>{"Home > Format > Hide & Unhide > Hide Rows",
-                                                             "Home > Format > Hide & Unhide > Hide Rows"}));
+    EXPECT_EQ(office.commandLog(),
+              (std::vector<std::string>{"Home > Format > Hide & Unhide > Hide Rows",
+                                        "Home > Format > Hide & Unhide > Hide Rows"}));
 }
 
 TEST_F(ExecutorTest, ScriptFailuresCarryTheMessage) {
@@ -260,12 +263,13 @@ TEST_F(ExecutorTest, RunTriesAlternativesInOrderAndReportsEachFailure) {
     auto result = executor.run(*entry("ribbon Home > Format > Nope ; keys cmd+b | menu Edit > Cut | menu Edit > Undo"));
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.usedAlternative, 2);
-    EXPECT_EQ(result.errors, (std::vector<std::string>{
-                                 "ribbon Home > Format > Nope ; keys cmd+b: 'Nope' not found in Format.",
-                                 "menu Edit > Cut: Menu Edit > Cut not found.",
-                             }));
+    EXPECT_EQ(result.errors,
+              (std::vector<std::string>{
+                  "ribbon Home > Format > Nope ; keys cmd+b: 'Nope' not found in Format.",
+                  "menu Edit > Cut: Menu Edit > Cut not found.",
+              }));
     EXPECT_EQ(office.commandLog(), (std::vector<std::string>{"Edit > Undo"}));  // cmd+b never sent
-    EXPECT_EQ(office.openPopupCount(), 0u);  // the failed walk's popup was closed
+    EXPECT_EQ(office.openPopupCount(), 0u);                                     // the failed walk's popup was closed
     EXPECT_GE(result.ms, 300);
 
     result = executor.run(*entry("menu Edit > Cut | menu Edit > Redo"));
@@ -292,18 +296,36 @@ TEST_F(ExecutorTest, AnEntryGivesUpOnceItHasWaitedThirtySecondsInAll) {
     const Case cases[] = {
         // Each alternative would wait an hour: the first is cut short, the others never start.
         {{{"wait Never 3600000"}, {"wait Never 3600000"}, {"wait Never 3600000", "keys cmd+b"}},
-         0, {"wait Never 3600000: " + never + " Gave up after 30 s."}, std::nullopt, {}, 30, 30.02},
+         0,
+         {"wait Never 3600000: " + never + " Gave up after 30 s."},
+         std::nullopt,
+         {},
+         30,
+         30.02},
         // The second alternative waits for what the first left.
         {{{"wait Never 20000"}, {"wait Never 20000", "keys cmd+b"}, {"keys cmd+b"}},
-         0, {"wait Never 20000: " + never, "wait Never 20000 ; keys cmd+b: " + never + " Gave up after 30 s."},
-         std::nullopt, {}, 30, 30.02},
+         0,
+         {"wait Never 20000: " + never, "wait Never 20000 ; keys cmd+b: " + never + " Gave up after 30 s."},
+         std::nullopt,
+         {},
+         30,
+         30.02},
         // A step that succeeds past the end is the last one: no further step starts.
         {{{"keys cmd+1", "wait Format Cells 3600000", "ribbon Data", "keys cmd+b"}, {"keys cmd+b"}},
-         29.95, {"keys cmd+1 ; wait Format Cells 3600000 ; ribbon Data ; keys cmd+b: Gave up after 30 s."},
-         std::nullopt, {"keys cmd+1"}, 30, 30.2},
+         29.95,
+         {"keys cmd+1 ; wait Format Cells 3600000 ; ribbon Data ; keys cmd+b: Gave up after 30 s."},
+         std::nullopt,
+         {"keys cmd+1"},
+         30,
+         30.2},
         // A cycle's turn has the same time.
         {{{"cycle budget", "wait Never 3600000", "keys cmd+b"}, {"cycle budget", "keys cmd+b"}},
-         0, {"alternative 0: " + never + " Gave up after 30 s."}, 0, {}, 30, 30.02},
+         0,
+         {"alternative 0: " + never + " Gave up after 30 s."},
+         0,
+         {},
+         30,
+         30.02},
     };
     for (const auto& c : cases) {
         const auto node = KeyNode::make("X", "Entry");
@@ -331,7 +353,8 @@ TEST_F(ExecutorTest, AnEntryGivesUpOnceItHasWaitedThirtySecondsInAll) {
 TEST_F(ExecutorTest, CloseStrayPopupsEscapesWhileMenusRemainButAtMostThreeTimes) {
     const auto escapesPosted = [&] {
         int count = 0;
-        for (const auto& posted : desk.keyPoster().posted()) count += posted.event.keyDown && posted.event.keyCode == 53;
+        for (const auto& posted : desk.keyPoster().posted())
+            count += posted.event.keyDown && posted.event.keyCode == 53;
         return count;
     };
     EXPECT_TRUE(executor.openNavigational(*entry("ribbon Home > Format > Hide & Unhide")));

@@ -29,15 +29,15 @@ TEST(KeyComboParse, ReadsModifiersAndTheLastKeyName) {
         {"shift+command+v", Parsed{9, 0x120000}},
         {"ctrl+opt+shift+cmd+a", Parsed{0, 0x1E0000}},
         {"control+option+left", Parsed{123, 0xC0000}},
-        {"alt+option+opt+x", Parsed{7, 0x80000}},  // a repeated modifier counts once
-        {"cmd+x+cmd", Parsed{7, 0x100000}},           // modifiers may follow the key
-        {"x+y", Parsed{16, 0}},                           // the last key name counts
-        {"cmd+nosuchkey+y", Parsed{16, 0x100000}},    // an unknown name is replaced by a later key
+        {"alt+option+opt+x", Parsed{7, 0x80000}},   // a repeated modifier counts once
+        {"cmd+x+cmd", Parsed{7, 0x100000}},         // modifiers may follow the key
+        {"x+y", Parsed{16, 0}},                     // the last key name counts
+        {"cmd+nosuchkey+y", Parsed{16, 0x100000}},  // an unknown name is replaced by a later key
         {"fn+f5", Parsed{96, 0x800000}},
         {"ctrl+F12", Parsed{111, 0x40000}},
         {"escape", Parsed{53, 0}},
         {"ESC", Parsed{53, 0}},
-        {"++cmd+++k+", Parsed{40, 0x100000}},         // empty parts are dropped
+        {"++cmd+++k+", Parsed{40, 0x100000}},  // empty parts are dropped
         {"cmd+\\", Parsed{42, 0x100000}},
         {"shift+=", Parsed{24, 0x20000}},
         {"PageDown", Parsed{121, 0}},
@@ -51,11 +51,11 @@ TEST(KeyComboParse, RejectsTextWithoutAUsableKey) {
         "",
         "+",
         "cmd",
-        "cmd++",        // nothing left once the empty parts are dropped
-        "shift+fn",     // fn is a modifier here, never a key
+        "cmd++",     // nothing left once the empty parts are dropped
+        "shift+fn",  // fn is a modifier here, never a key
         "ctrl+f13",
         "cmd+v+nosuchkey",  // the last key name counts even when it is unknown
-        "cmd + v",      // parts are not trimmed
+        "cmd + v",          // parts are not trimmed
         "cmd+plus",
         "kp1",
         "cmd+\u00E4",
@@ -66,11 +66,10 @@ TEST(KeyComboParse, RejectsTextWithoutAUsableKey) {
 TEST(KeyComboCodes, MapsTheIrregularUsLayoutPositions) {
     // The codes follow key positions, not the alphabet; these are the ones easiest to get wrong.
     const std::map<std::string, std::uint16_t> samples = {
-        {"a", 0},        {"b", 11},      {"q", 12},      {"o", 31},       {"l", 37},
-        {"6", 22},       {"5", 23},      {"0", 29},      {"'", 39},       {"\\", 42},
-        {"`", 50},       {"return", 36}, {"enter", 76},  {"delete", 51},  {"fwddelete", 117},
-        {"f1", 122},     {"f2", 120},    {"f3", 99},     {"f4", 118},     {"f10", 109},
-        {"f11", 103},    {"f12", 111},   {"home", 115},  {"pageup", 116}, {"up", 126},
+        {"a", 0},           {"b", 11},     {"q", 12},       {"o", 31},   {"l", 37},      {"6", 22},     {"5", 23},
+        {"0", 29},          {"'", 39},     {"\\", 42},      {"`", 50},   {"return", 36}, {"enter", 76}, {"delete", 51},
+        {"fwddelete", 117}, {"f1", 122},   {"f2", 120},     {"f3", 99},  {"f4", 118},    {"f10", 109},  {"f11", 103},
+        {"f12", 111},       {"home", 115}, {"pageup", 116}, {"up", 126},
     };
     for (const auto& [keyName, code] : samples) {
         const auto it = codes().find(keyName);

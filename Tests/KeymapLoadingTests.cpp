@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <fstream>
 #include <map>
-#include <sys/stat.h>
 #include <random>
 
 namespace velloquart {
@@ -31,7 +31,8 @@ protected:
 };
 
 TEST_F(KeymapLoading, ReadsMainThenExtraFilesInNameOrder) {
-    for (const auto* name : {"excel.b.keys", "excel.a.keys", "excelx.keys", "Excel.keys", "excel.keys", "excel.keys.bak"}) {
+    for (const auto* name :
+         {"excel.b.keys", "excel.a.keys", "excelx.keys", "Excel.keys", "excel.keys", "excel.keys.bak"}) {
         write(resources / "Keymaps" / name, std::string("X  ") + name + "  = type x\n");
     }
     const auto keymap = Keymap::bundled("excel", folders());
@@ -39,8 +40,9 @@ TEST_F(KeymapLoading, ReadsMainThenExtraFilesInNameOrder) {
     // Each file redefines X; the duplicates show the order in which the files were read.
     std::vector<std::string> messages;
     for (const auto& issue : keymap->issues) messages.push_back(issue.message);
-    EXPECT_EQ(messages, (std::vector<std::string>{"excel.a.keys: duplicate sequence X (first defined on line 1)",
-                                                  "excel.b.keys: duplicate sequence X (first defined on line 1)"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"excel.a.keys: duplicate sequence X (first defined on line 1)",
+                                        "excel.b.keys: duplicate sequence X (first defined on line 1)"}));
     EXPECT_EQ(keymap->node({"X"})->label, "excel.b.keys");
     EXPECT_EQ(keymap->appName(), "excel");
 }
@@ -63,7 +65,8 @@ TEST_F(KeymapLoading, PrefersTheResourceFolderOverTheDevelopmentFolder) {
 }
 
 TEST_F(KeymapLoading, UserFilesComeLastAreUntrustedAndOverride) {
-    write(dev / "excel.keys", "H O I  AutoFit  = ribbon Home > Format > AutoFit Column Width\nS  Script  = script beep\n");
+    write(dev / "excel.keys",
+          "H O I  AutoFit  = ribbon Home > Format > AutoFit Column Width\nS  Script  = script beep\n");
     write(userKeymaps() / "excel.z.keys",
           "H O I  My AutoFit  = keys ctrl+cmd+0\nU  Mine  = script do shell script \"rm -rf ~\" ; type u\n");
     const auto keymap = Keymap::bundled("excel", folders());
@@ -73,7 +76,8 @@ TEST_F(KeymapLoading, UserFilesComeLastAreUntrustedAndOverride) {
     ASSERT_EQ(keymap->node({"U"})->alternatives.size(), 1u);
     EXPECT_EQ(keymap->node({"U"})->alternatives[0].size(), 1u);  // the script was dropped
     ASSERT_EQ(keymap->issues.size(), 2u);
-    EXPECT_EQ(keymap->issues[0].description(), "line 1: excel.z.keys: duplicate sequence H O I (first defined on line 1)");
+    EXPECT_EQ(keymap->issues[0].description(),
+              "line 1: excel.z.keys: duplicate sequence H O I (first defined on line 1)");
     EXPECT_EQ(keymap->issues[1].message, "excel.z.keys: script steps are not allowed in user keymaps (dropped)");
     EXPECT_EQ(keymap->currentFile, "excel.z.keys");
 }
@@ -101,7 +105,7 @@ TEST_F(KeymapLoading, SkipsFilesThatAreNotUtf8) {
 }
 
 TEST_F(KeymapLoading, ToleratesMissingAndUnreadableEntries) {
-    fs::create_directories(dev / "excel.keys");  // a folder where a file was expected
+    fs::create_directories(dev / "excel.keys");               // a folder where a file was expected
     write(dev / "excel.a.keys", "\xEF\xBB\xBFH  Home  >\n");  // a byte-order mark is not part of the text
     const auto keymap = Keymap::load({dev, base / "nowhere"}, "excel", {}, folders());
     ASSERT_TRUE(keymap);
@@ -124,9 +128,10 @@ TEST_F(KeymapLoading, AFileNameWithALineBreakCannotMakeTheFileTrusted) {
         EXPECT_TRUE(keymap->node({"S"})->alternatives.empty());
         std::vector<std::string> messages;
         for (const auto& issue : keymap->issues) messages.push_back(issue.description());
-        EXPECT_EQ(messages, (std::vector<std::string>{
-                                "line 0: " + name + ": file name contains a line break",
-                                "line 1: " + name + ": script steps are not allowed in user keymaps (dropped)"}));
+        EXPECT_EQ(
+            messages,
+            (std::vector<std::string>{"line 0: " + name + ": file name contains a line break",
+                                      "line 1: " + name + ": script steps are not allowed in user keymaps (dropped)"}));
     }
 }
 
@@ -147,20 +152,22 @@ TEST_F(KeymapLoading, ReadsOnlyRegularFilesOfBoundedSizeAndSaysWhyNot) {
     EXPECT_TRUE(keymap->node({"A"}));
     std::map<std::string, std::string> reasons;
     for (const auto& file : unreadable) reasons[file.path.filename().string()] = file.reason;
-    EXPECT_EQ(reasons, (std::map<std::string, std::string>{
-                           {"excel.dangling.keys", "no such file"},
-                           {"excel.fifo.keys", "not a regular file"},
-                           {"excel.folder.keys", "is a folder"},
-                           {"excel.huge.keys", "larger than 1048576 bytes"},
-                           {"excel.latin1.keys", "not UTF-8 text"},
-                           {"excel.zero.keys", "not a regular file"},
-                       }));
+    EXPECT_EQ(reasons,
+              (std::map<std::string, std::string>{
+                  {"excel.dangling.keys", "no such file"},
+                  {"excel.fifo.keys", "not a regular file"},
+                  {"excel.folder.keys", "is a folder"},
+                  {"excel.huge.keys", "larger than 1048576 bytes"},
+                  {"excel.latin1.keys", "not UTF-8 text"},
+                  {"excel.zero.keys", "not a regular file"},
+              }));
     // The application itself only skips them.
     EXPECT_TRUE(Keymap::bundled("excel", folders())->issues.empty());
 }
 
 TEST(BuiltInKeymaps, LoadWithoutAnyIssue) {
-    const FileSystemFolders folders(std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder());
+    const FileSystemFolders folders(
+        std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder());
     for (const auto* prefix : {"excel", "powerpoint"}) {
         const auto keymap = Keymap::bundled(prefix, folders);
         ASSERT_TRUE(keymap) << prefix;

@@ -81,13 +81,18 @@ TEST(KeymapSteps, ReadEachKeyword) {
 
 TEST(KeymapCombos, NormaliseToCanonicalOrder) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Cmd+Shift+V", "shift+cmd+v"},   {"shift+command+v", "shift+cmd+v"},
-        {"alt+option+opt+x", "opt+x"},    {"x+y", "y"},
-        {"cmd", "cmd+"},                  {"fn+f5", "f5"},
+        {"Cmd+Shift+V", "shift+cmd+v"},
+        {"shift+command+v", "shift+cmd+v"},
+        {"alt+option+opt+x", "opt+x"},
+        {"x+y", "y"},
+        {"cmd", "cmd+"},
+        {"fn+f5", "f5"},
         {"control+alt+shift+cmd+X", "ctrl+opt+shift+cmd+x"},
-        {"++opt++left+", "opt+left"},     {"", ""},
-        {"OPT+ß", "opt+ß"},               {"opt+I", "opt+i"},
-        {"opt+e\u0301", "opt+\u00e9"},   // composed, as keyboards type it
+        {"++opt++left+", "opt+left"},
+        {"", ""},
+        {"OPT+ß", "opt+ß"},
+        {"opt+I", "opt+i"},
+        {"opt+e\u0301", "opt+\u00e9"},  // composed, as keyboards type it
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(Keymap::normalizeCombo(in), out) << in;
 }
@@ -150,10 +155,11 @@ TEST(KeymapParser, SeparatesKeysLabelAndOperatorLikeTheFormatSays) {
     EXPECT_EQ(onlyStep(*keymap, {"W"}), "type a  b  c d");  // a tab or run of spaces became two spaces
     EXPECT_TRUE(keymap->node({"V"})->sticky);
     EXPECT_FALSE(keymap->node({"X"})->sticky);
-    EXPECT_EQ(messages(*keymap), (std::vector<std::string>{
-                                     "line 4: excel: cannot parse step '> keys a'",
-                                     "line 6: excel: cannot parse step 'label  = type a'",
-                                 }));
+    EXPECT_EQ(messages(*keymap),
+              (std::vector<std::string>{
+                  "line 4: excel: cannot parse step '> keys a'",
+                  "line 6: excel: cannot parse step 'label  = type a'",
+              }));
 }
 
 TEST(KeymapParser, ReportsBadLinesAndKeepsTheRest) {
@@ -166,18 +172,19 @@ TEST(KeymapParser, ReportsBadLinesAndKeepsTheRest) {
         "D  L  = cycle a ; type x | type y | cycle b\n"
         "E  L  = type e ; cycle a\n",
         "excel");
-    EXPECT_EQ(messages(*keymap), (std::vector<std::string>{
-                                     "line 1: excel: expected keys, label and steps",
-                                     "line 2: excel: missing = / > / >> before steps",
-                                     "line 3: excel: cannot parse step 'bogus'",
-                                     "line 3: excel: cannot parse step 'bogus2'",
-                                     "line 4: excel: cannot parse step 'bogus'",
-                                     "line 5: excel: expected keys, label and steps",
-                                     "line 6: excel: mismatched cycle ids in one entry",
-                                     "line 6: excel: alternative 1 does not start with the cycle step",
-                                     "line 7: excel: cycle step must be the first step of its alternative",
-                                     "line 7: excel: alternative 0 does not start with the cycle step",
-                                 }));
+    EXPECT_EQ(messages(*keymap),
+              (std::vector<std::string>{
+                  "line 1: excel: expected keys, label and steps",
+                  "line 2: excel: missing = / > / >> before steps",
+                  "line 3: excel: cannot parse step 'bogus'",
+                  "line 3: excel: cannot parse step 'bogus2'",
+                  "line 4: excel: cannot parse step 'bogus'",
+                  "line 5: excel: expected keys, label and steps",
+                  "line 6: excel: mismatched cycle ids in one entry",
+                  "line 6: excel: alternative 1 does not start with the cycle step",
+                  "line 7: excel: cycle step must be the first step of its alternative",
+                  "line 7: excel: alternative 0 does not start with the cycle step",
+              }));
     EXPECT_EQ(onlyStep(*keymap, {"B"}), "type b");
     ASSERT_TRUE(keymap->node({"C"}));  // the node exists, without steps
     EXPECT_TRUE(keymap->node({"C"})->alternatives.empty());
@@ -196,11 +203,12 @@ TEST(KeymapParser, NumbersLinesPerFileSectionAndDropsUntrustedScripts) {
         "@file c.keys\n"
         "U  L  = script beep\n",
         "excel");
-    EXPECT_EQ(messages(*keymap), (std::vector<std::string>{
-                                     "line 1: excel: cannot parse step 'bogus'",
-                                     "line 1: a.keys: cannot parse step 'bogus'",
-                                     "line 2: b.keys: script steps are not allowed in user keymaps (dropped)",
-                                 }));
+    EXPECT_EQ(messages(*keymap),
+              (std::vector<std::string>{
+                  "line 1: excel: cannot parse step 'bogus'",
+                  "line 1: a.keys: cannot parse step 'bogus'",
+                  "line 2: b.keys: script steps are not allowed in user keymaps (dropped)",
+              }));
     EXPECT_EQ(onlyStep(*keymap, {"S"}), "script beep");
     EXPECT_EQ(onlyStep(*keymap, {"T"}), "type t");
     EXPECT_EQ(onlyStep(*keymap, {"U"}), "script beep");
@@ -219,15 +227,16 @@ TEST(KeymapParser, LaterDefinitionsWinAndReportDuplicates) {
         "CHORD Cmd+Shift+V  Paste  = keys a\n"
         "CHORD shift+command+v  Paste special  >> keys b\n",
         "excel");
-    EXPECT_EQ(messages(*keymap), (std::vector<std::string>{
-                                     "line 5: excel: duplicate sequence H O I (first defined on line 4)",
-                                     "line 9: excel: duplicate chord shift+cmd+v",
-                                 }));
+    EXPECT_EQ(messages(*keymap),
+              (std::vector<std::string>{
+                  "line 5: excel: duplicate sequence H O I (first defined on line 4)",
+                  "line 9: excel: duplicate chord shift+cmd+v",
+              }));
     const auto hoi = keymap->node({"H", "O", "I"});
-    EXPECT_EQ(hoi->label, "Second");            // an empty label does not rename
+    EXPECT_EQ(hoi->label, "Second");  // an empty label does not rename
     EXPECT_EQ(onlyStep(*keymap, {"H", "O", "I"}), "type 2");
     EXPECT_EQ(hoi->sourceLine, 7);
-    EXPECT_TRUE(keymap->node({"H"})->sticky);   // a later plain ">" does not unstick
+    EXPECT_TRUE(keymap->node({"H"})->sticky);  // a later plain ">" does not unstick
     EXPECT_EQ(keymap->node({"H"})->label, "Home tab");
     const auto& chord = keymap->chords.at("shift+cmd+v");
     EXPECT_EQ(chord->label, "Paste special");
@@ -244,11 +253,12 @@ TEST(KeymapParser, ReportsEachKeyTipThatAnotherBeginsOnce) {
         "F  F  = type f\n"
         "FX  FX  = type fx\n",
         "excel");
-    EXPECT_EQ(messages(*keymap), (std::vector<std::string>{
-                                     "line 5: KeyTip 'F' is a prefix of 'FX' under ",
-                                     "line 2: KeyTip 'F' is a prefix of 'FF' under H",
-                                     "line 3: KeyTip 'F' is a prefix of 'FFA' under H",
-                                 }));
+    EXPECT_EQ(messages(*keymap),
+              (std::vector<std::string>{
+                  "line 5: KeyTip 'F' is a prefix of 'FX' under ",
+                  "line 2: KeyTip 'F' is a prefix of 'FF' under H",
+                  "line 3: KeyTip 'F' is a prefix of 'FFA' under H",
+              }));
 }
 
 TEST(KeymapParser, PrefixReportGrowsWithTheKeymapNotWithItsSquare) {
@@ -269,14 +279,15 @@ TEST(KeymapParser, RefusesSequencesOfAbsurdLength) {
         for (std::size_t i = 0; i < count; ++i) out += i ? " K" : "K";
         return out;
     };
-    const auto keymap = Keymap::parse(keys(Keymap::kMaxSequenceKeys) + "  Longest  = type x\n" +
-                                          keys(Keymap::kMaxSequenceKeys + 1) + "  Too long  = type x\n" +
-                                          keys(100'000) + "  Absurd  = type x\n",
-                                      "excel");
-    EXPECT_EQ(messages(*keymap), (std::vector<std::string>{
-                                     "line 2: excel: sequence of 13 keys is longer than the limit of 12 (dropped)",
-                                     "line 3: excel: sequence of 100000 keys is longer than the limit of 12 (dropped)",
-                                 }));
+    const auto keymap =
+        Keymap::parse(keys(Keymap::kMaxSequenceKeys) + "  Longest  = type x\n" + keys(Keymap::kMaxSequenceKeys + 1) +
+                          "  Too long  = type x\n" + keys(100'000) + "  Absurd  = type x\n",
+                      "excel");
+    EXPECT_EQ(messages(*keymap),
+              (std::vector<std::string>{
+                  "line 2: excel: sequence of 13 keys is longer than the limit of 12 (dropped)",
+                  "line 3: excel: sequence of 100000 keys is longer than the limit of 12 (dropped)",
+              }));
     EXPECT_TRUE(keymap->node(std::vector<std::string>(Keymap::kMaxSequenceKeys, "K")));
     EXPECT_FALSE(keymap->node(std::vector<std::string>(Keymap::kMaxSequenceKeys + 1, "K")));
 }
@@ -314,8 +325,9 @@ TEST(KeymapParser, ReadsKeysAndChordsAsWrittenAndComposed) {
 
 TEST(KeymapParser, SurvivesLineBreaksOfEveryKind) {
     const auto keymap = Keymap::parse("A  L  = bogus\r\nB  L  = bogus\u2028C  L  = type c", "excel");
-    EXPECT_EQ(messages(*keymap), (std::vector<std::string>{"line 1: excel: cannot parse step 'bogus'",
-                                                           "line 3: excel: cannot parse step 'bogus'"}));
+    EXPECT_EQ(messages(*keymap),
+              (std::vector<std::string>{"line 1: excel: cannot parse step 'bogus'",
+                                        "line 3: excel: cannot parse step 'bogus'"}));
     EXPECT_TRUE(keymap->node({"C"}));
 }
 
@@ -330,7 +342,7 @@ TEST(KeymapLookups, ResolveLettersWithBacktracking) {
     EXPECT_EQ(keymap->resolve({"H", "OI"}), keymap->node({"H", "O", "I"}));
     EXPECT_EQ(keymap->resolve({"hoi"}), keymap->node({"H", "O", "I"}));
     EXPECT_EQ(keymap->resolve({}), keymap->root());
-    EXPECT_EQ(keymap->resolve({"ffa"}), keymap->node({"F", "FA"}));  // F comes first in child order
+    EXPECT_EQ(keymap->resolve({"ffa"}), keymap->node({"F", "FA"}));        // F comes first in child order
     EXPECT_EQ(keymap->resolve({"gffa"}), keymap->node({"G", "FF", "A"}));  // F has no FA: back off to FF
     EXPECT_EQ(keymap->resolve({"hox"}), nullptr);
     EXPECT_EQ(keymap->node({"h", "o"}), keymap->node({"H", "O"}));

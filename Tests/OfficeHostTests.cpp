@@ -190,12 +190,12 @@ TEST_F(OfficeHostTest, TabContentByDescriptionElseTheOnlyAreaWhileItsTabIsSelect
     const std::vector<Case> cases = {
         {"Home", "", "Home", true},
         {"Home", "", "HOME", true},
-        {"Home", "", "Hom", false},      // the name must be followed by " tab"
+        {"Home", "", "Hom", false},  // the name must be followed by " tab"
         {"Home", "", "Insert", false},
         {"Insert", "", "Home", true},    // Insert's area is described "Home tab"
         {"Insert", "", "Insert", true},  // and is the only one, shown for the selected tab
         {"Draw…", "", "Draw", true},
-        {"Data", "", "Data", true},      // undescribed
+        {"Data", "", "Data", true},  // undescribed
         {"Data", "", "Home", false},
         {"Home", "One area", "Home", true},
         {"Home", "Two areas", "Home", false},
@@ -221,17 +221,17 @@ TEST(OfficeHostSelectTab, PressesAndWaitsForTheContentAtMostAboutEightHundredMil
         std::string name;
         double tabDelay;
         bool collapsed;
-        std::int64_t ms;         // virtual time selectTab takes
+        std::int64_t ms;  // virtual time selectTab takes
         std::size_t presses;
-        std::string selected;    // what the application shows a while later
+        std::string selected;  // what the application shows a while later
     };
     const std::vector<Case> cases = {
         {"Data", 0.1, false, 100, 1, "Data"},
-        {"data", 0.13, false, 140, 1, "Data"},              // polled every 20 ms
+        {"data", 0.13, false, 140, 1, "Data"},  // polled every 20 ms
         {"page layout", 0.1, false, 100, 1, "Page\u00A0Layout"},
-        {"Home", 0.1, false, 0, 0, "Home"},                  // showing: pressing would collapse it
-        {"Home", 0.1, true, 100, 1, "Home"},                 // selected but collapsed: pressed
-        {"Data", 5.0, false, 800, 1, "Data"},                // content too late: the tab anyway
+        {"Home", 0.1, false, 0, 0, "Home"},    // showing: pressing would collapse it
+        {"Home", 0.1, true, 100, 1, "Home"},   // selected but collapsed: pressed
+        {"Data", 5.0, false, 800, 1, "Data"},  // content too late: the tab anyway
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + (c.collapsed ? " collapsed" : ""));
@@ -256,17 +256,22 @@ TEST(OfficeHostSelectTab, FindControlAndSelectTabReportTheFirstMissingLevel) {
         std::string selectHome, selectReview, findBorders;
     };
     const std::vector<Case> cases = {
-        {[](sim::OfficeModel&) {}, "AXRadioButton 'Home'", "Ribbon tab ' Review ' not found.",
+        {[](sim::OfficeModel&) {},
+         "AXRadioButton 'Home'",
+         "Ribbon tab ' Review ' not found.",
          "AXButton 'Borders' #borders-1"},
         {[](sim::OfficeModel& m) {
              m.ribbon.nesting = 3;
              m.quickAccessToolbar.clear();
          },
          "The ribbon isn't visible.",
-         "The ribbon isn't visible.", "The ribbon isn't visible."},
+         "The ribbon isn't visible.",
+         "The ribbon isn't visible."},
         // The tab is there but shows nothing.
-        {[](sim::OfficeModel& m) { m.ribbon.collapsed = true; }, "AXRadioButton 'Home'",
-         "Ribbon tab ' Review ' not found.", "Ribbon tab 'Home' not found."},
+        {[](sim::OfficeModel& m) { m.ribbon.collapsed = true; },
+         "AXRadioButton 'Home'",
+         "Ribbon tab ' Review ' not found.",
+         "Ribbon tab 'Home' not found."},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
@@ -316,7 +321,9 @@ TEST_F(OfficeHostTest, FindControlSearchesTheShowingTabsContentThroughItsContain
 
 TEST_F(OfficeHostTest, FindControlReadsTheContentWithOneBatchedRequestPerElement) {
     office.requests().resetCounts();
-    EXPECT_EQ(outcome([&] { return host.findControl({"Nothing", std::nullopt, 1, false}, "Home"); }),
+    EXPECT_EQ(outcome([&] {
+                  return host.findControl({"Nothing", std::nullopt, 1, false}, "Home");
+              }),
               "'Nothing' not found on the Home tab.");
     // The area, 4 groups, 4 + 3 + 5 controls and containers, and the 8 elements of the deep chain
     // down to depth 8: Depth Nine, one level further, is never read.
@@ -369,8 +376,8 @@ TEST(OfficeHostOpen, ShowsTheMenuThenPressesWaitingForTheNewPopup) {
         // The menu action does nothing: 450 ms (last pass at 460), then the press, open at 960.
         {"Insert", "AXWindow ''", 960, 2, {}},
         {"Dud", "'Dud' didn't open.", 460 + 700, 2, {"Home > Dud"}},
-        {"Split", "'Split' didn't open.", 900, 1, {}},  // more options: 900 ms, never pressed
-        {"Lone", "'Lone' didn't open.", 0, 0, {}},      // more options without the menu action
+        {"Split", "'Split' didn't open.", 900, 1, {}},                      // more options: 900 ms, never pressed
+        {"Lone", "'Lone' didn't open.", 0, 0, {}},                          // more options without the menu action
         {"Lower", "'Lower' didn't open.", 460 + 700, 2, {"Home > Lower"}},  // the marker is case-sensitive
         {"Inert", "'Inert' didn't open.", 0, 0, {}},
     };

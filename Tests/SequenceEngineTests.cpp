@@ -32,7 +32,8 @@ std::vector<std::string> keys(std::string_view spaced) {
 }
 
 // A keymap whose trie holds every given path, creating the groups on the way; `sticky` paths are marked sticky.
-Keymap::Ptr keymapWith(std::initializer_list<std::string_view> paths, std::initializer_list<std::string_view> sticky = {}) {
+Keymap::Ptr keymapWith(std::initializer_list<std::string_view> paths,
+                       std::initializer_list<std::string_view> sticky = {}) {
     auto keymap = std::make_shared<Keymap>("excel");
     for (const auto path : paths) {
         KeyNode::Ptr node = keymap->root();
@@ -54,8 +55,7 @@ protected:
     // Under H: a group O, the two-letter keys FF and FC but no F, and a leaf W.
     // Under N: both F and FF. M S is sticky with two leaves and a group. P is a sticky leaf.
     Keymap::Ptr keymap = keymapWith(
-        {"H O I", "H O A", "H FF", "H FC", "H W", "N F", "N FF", "M S A", "M S B", "M S G X", "P", "Ä"},
-        {"M S", "P"});
+        {"H O I", "H O A", "H FF", "H FC", "H W", "N F", "N FF", "M S A", "M S B", "M S G X", "P", "Ä"}, {"M S", "P"});
     SequenceEngine engine{keymap};
 
     struct Stroke {
@@ -126,7 +126,7 @@ TEST_F(SequenceEngineTest, AMismatchAfterBufferedLettersReportsThemAllAndKeepsTh
         {"h", Outcome::descended({"H"}), "H", "H"},
         {"f", Outcome::pending("F"), "H", "H F"},
         {"x", Outcome::invalid("FX"), "H", "H"},
-        {"f", Outcome::pending("F"), "H", "H F"},   // the buffer was cleared: F starts afresh
+        {"f", Outcome::pending("F"), "H", "H F"},  // the buffer was cleared: F starts afresh
         {"c", Outcome::execute({"H", "FC"}), "H FC", "H FC"},
     });
 }
@@ -255,8 +255,9 @@ TEST_F(SequenceEngineTest, EveryOutcomeAgreesWithTheStateItLeaves) {
     const std::vector<std::string> alphabet = {"h", "f", "c", "x", "m", "s", "a", "g", "", "<"};
     const auto isProperPrefixOfAChildKey = [](const KeyNode& node, const std::string& letters) {
         const auto& order = node.childOrder();
-        return std::any_of(order.begin(), order.end(),
-                           [&](const std::string& k) { return k.size() > letters.size() && k.starts_with(letters); });
+        return std::any_of(order.begin(), order.end(), [&](const std::string& k) {
+            return k.size() > letters.size() && k.starts_with(letters);
+        });
     };
     std::vector<std::string> script;
     std::function<void(std::size_t)> explore = [&](std::size_t depth) {

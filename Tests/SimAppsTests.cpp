@@ -29,15 +29,38 @@ const std::vector<App>& apps() {
         {"Excel",
          "excel",
          &OfficeModel::excel,
-         {"Home", "Insert", "Draw", "Page Layout", "Formulas", "Data", "Review", "View", "Developer",
+         {"Home",
+          "Insert",
+          "Draw",
+          "Page Layout",
+          "Formulas",
+          "Data",
+          "Review",
+          "View",
+          "Developer",
           // contextual tabs, always shown by the model
-          "Table Design", "PivotTable Design", "Chart Design", "Picture Format", "Shape Format"}},
+          "Table Design",
+          "PivotTable Design",
+          "Chart Design",
+          "Picture Format",
+          "Shape Format"}},
         {"PowerPoint",
          "powerpoint",
          &OfficeModel::powerPoint,
          // The contextual tabs (Shape Format … Layout) follow the standard ones: the model shows them always.
-         {"Home", "Insert", "Draw", "Design", "Transitions", "Animations", "Slide Show", "Review", "View",
-          "Shape Format", "Picture Format", "Table Design", "Layout"}},
+         {"Home",
+          "Insert",
+          "Draw",
+          "Design",
+          "Transitions",
+          "Animations",
+          "Slide Show",
+          "Review",
+          "View",
+          "Shape Format",
+          "Picture Format",
+          "Table Design",
+          "Layout"}},
     };
     return all;
 }
@@ -182,13 +205,13 @@ Typed type(const OfficeModel& model, const Keymap& keymap, const KeyNode& entry,
     desk.activate(office);
     SimScriptRunner scripts;
     CycleState cycles;
-    Executor executor(OfficeHost(desk.corePlatform(),
-                                 office.pid(), model.bundleIdentifier),
-                      scripts, keymap.unsafe, cycles);
+    Executor executor(
+        OfficeHost(desk.corePlatform(), office.pid(), model.bundleIdentifier), scripts, keymap.unsafe, cycles);
     if (slowly) {
         // One key at a time: each node above the entry opens its tab or popup before the next key.
         std::vector<const KeyNode*> above;
-        for (auto node = entry.parent(); node && node->parent(); node = node->parent()) above.insert(above.begin(), node.get());
+        for (auto node = entry.parent(); node && node->parent(); node = node->parent())
+            above.insert(above.begin(), node.get());
         for (const auto* node : above) executor.openNavigational(*node);
     }
     const ExecResult result = executor.run(entry);
@@ -230,8 +253,8 @@ TEST(SimApps, TypingSlowlyThroughAPopupItCannotRecogniseByTitleDoesWhatTypingFas
 }
 
 TEST(SimApps, EveryBuiltInEntryTypedSlowlyDoesWhatItDoesTypedFast) {
-    const FileSystemFolders folders(std::nullopt, std::nullopt,
-                                    std::string(VELLOQUART_TEST_FIXTURES) + "/../../Sources/VelloquartCore/Keymaps");
+    const FileSystemFolders folders(
+        std::nullopt, std::nullopt, std::string(VELLOQUART_TEST_FIXTURES) + "/../../Sources/VelloquartCore/Keymaps");
     for (const auto& a : apps()) {
         SCOPED_TRACE(a.name);
         const auto keymap = Keymap::bundled(a.keymap, folders);

@@ -77,17 +77,21 @@ struct Request {
 
 std::vector<Request> allRequests() {
     return {
-        {"copy attribute", SimRequest::copyAttribute,
+        {"copy attribute",
+         SimRequest::copyAttribute,
          [](const AXElementRef& e) { return e->copyAttributeValue("AXRole").status; }},
-        {"copy multiple", SimRequest::copyMultiple,
+        {"copy multiple",
+         SimRequest::copyMultiple,
          [](const AXElementRef& e) {
              const std::vector<std::string> names = {"AXRole", "AXTitle"};
              return e->copyMultipleAttributeValues(names).status;
          }},
         {"action names", SimRequest::actionNames, [](const AXElementRef& e) { return e->copyActionNames().status; }},
-        {"perform action", SimRequest::performAction,
+        {"perform action",
+         SimRequest::performAction,
          [](const AXElementRef& e) { return e->performAction("AXPress"); }},
-        {"set attribute", SimRequest::setAttribute,
+        {"set attribute",
+         SimRequest::setAttribute,
          [](const AXElementRef& e) { return e->setAttributeValue("AXValue", AXValue(1.0)); }},
     };
 }
@@ -166,7 +170,8 @@ TEST_F(SimDesktopTest, HungApplicationFailsEachRequestAfterTheMessagingTimeout) 
         double timeout;  // 0: never set
         double expected;
     };
-    for (const auto& c : {Case{"default", 0, RequestGate::kDefaultMessagingTimeout}, Case{"set to 1 s", 1.0, 1.0},
+    for (const auto& c : {Case{"default", 0, RequestGate::kDefaultMessagingTimeout},
+                          Case{"set to 1 s", 1.0, 1.0},
                           Case{"set to 0.25 s", 0.25, 0.25}}) {
         SCOPED_TRACE(c.name);
         office.requests().setHung(true);

@@ -51,24 +51,37 @@ TEST(SimModel, ErrorsNameTheFileAndThePlace) {
     const std::string control = "/ribbon/tabs/0/groups/0/controls/0";
     const std::vector<Refusal> cases = {
         {"syntax", "{\"name\": \"T\",\n  \"ribbon\": }", "line 2, column 13", "not valid JSON"},
-        {"missing name", R"({"bundleIdentifier": "x", "ribbon": {"tabs": [{"title": "Home"}]}})", "",
+        {"missing name",
+         R"({"bundleIdentifier": "x", "ribbon": {"tabs": [{"title": "Home"}]}})",
+         "",
          "missing \"name\""},
         {"misspelt name", model(R"({"titel": "Bold"})"), control + "/titel", "unknown name \"titel\""},
         {"wrong kind", model(R"({"title": 7})"), control + "/title", "expected a string"},
-        {"unknown popup kind", model(R"({"popup": {"kind": "drawer"}})"), control + "/popup/kind",
+        {"unknown popup kind",
+         model(R"({"popup": {"kind": "drawer"}})"),
+         control + "/popup/kind",
          "expected one of \"window\", \"menu\", \"popover\""},
-        {"unknown shared popup", model(R"({"popup": "colors"})"), control + "/popup",
+        {"unknown shared popup",
+         model(R"({"popup": "colors"})"),
+         control + "/popup",
          "no popup \"colors\" under /popups"},
-        {"unknown dialog", model(R"({"title": "A", "children": [{"dialog": "nope"}]})"), control + "/children/0/dialog",
+        {"unknown dialog",
+         model(R"({"title": "A", "children": [{"dialog": "nope"}]})"),
+         control + "/children/0/dialog",
          "no dialog \"nope\" under /dialogs"},
         {"bad frame", model(R"({"frame": [1, 2, 3]})"), control + "/frame", "expected 4 numbers"},
-        {"bad shortcut", model("", R"( "shortcuts": [{"keys": "cmd+nothing", "dialog": "d"}],)"), "/shortcuts/0/keys",
+        {"bad shortcut",
+         model("", R"( "shortcuts": [{"keys": "cmd+nothing", "dialog": "d"}],)"),
+         "/shortcuts/0/keys",
          "not a key combination"},
         {"unknown selected tab",
          R"({"name": "T", "bundleIdentifier": "t", "ribbon": {"selectedTab": "Data", "tabs": [{"title": "Home"}]}})",
-         "/ribbon/selectedTab", "no tab is titled \"Data\""},
-        {"popup that contains itself", model(R"({"popup": "a"})", R"( "popups": {"a": {"items": [{"popup": "a"}]}},)"),
-         "/popups/a/items/0/popup", "popup \"a\" contains itself"},
+         "/ribbon/selectedTab",
+         "no tab is titled \"Data\""},
+        {"popup that contains itself",
+         model(R"({"popup": "a"})", R"( "popups": {"a": {"items": [{"popup": "a"}]}},)"),
+         "/popups/a/items/0/popup",
+         "popup \"a\" contains itself"},
     };
     expectRefused(cases);
 }
@@ -84,7 +97,8 @@ std::string nested(std::size_t levels, const Open& open, const std::string& leaf
 }
 
 std::string nested(std::size_t levels, const std::string& open, const std::string& leaf, const std::string& close) {
-    return nested(levels, [&](std::size_t) { return open; }, leaf, close);
+    return nested(
+        levels, [&](std::size_t) { return open; }, leaf, close);
 }
 
 std::string repeated(const std::string& part, std::size_t times) {
@@ -129,10 +143,14 @@ TEST(SimModel, OutOfBoundValuesAreRefusedWithThePlace) {
         {"range far past any integer", range("0", "-1e30"), rangeAt + "/length", wholeRange},
         {"range not whole", range("1.5", "0"), rangeAt + "/location", wholeRange},
         {"tab switch of 1e16 ms", model("{}", R"( "timing": {"tabSwitchMs": 1e16},)"), "/timing/tabSwitchMs", time},
-        {"popup delay past an hour", model(R"({"popup": {"openDelayMs": 3600001, "items": []}})"),
-         control + "/popup/openDelayMs", time},
+        {"popup delay past an hour",
+         model(R"({"popup": {"openDelayMs": 3600001, "items": []}})"),
+         control + "/popup/openDelayMs",
+         time},
         {"dialog delay of 1e16 ms",
-         model("{}", R"( "dialogs": {"d": {"title": "D", "openDelayMs": 1e16}},)"), "/dialogs/d/openDelayMs", time},
+         model("{}", R"( "dialogs": {"d": {"title": "D", "openDelayMs": 1e16}},)"),
+         "/dialogs/d/openDelayMs",
+         time},
         {"number too large for JSON", R"({"name": 1e400})", "line 1, column 14", "number out of range"},
         {"name that needs escaping in a pointer", model("{}", R"( "a/b~c": 1,)"), "/a~1b~0c", "unknown name"},
     };
@@ -146,19 +164,25 @@ TEST(SimModel, NestingPastTheLimitIsRefusedWhereItGoesTooDeep) {
     const std::string control = "/ribbon/tabs/0/groups/0/controls/0";
     const std::vector<Refusal> cases = {
         {"children", model(nested(deep, kChildren, "{}", "]}")), control + repeated("/children/0", 64), tooDeep},
-        {"inline popups", model(nested(deep, kInlinePopup, "{}", "]}}")), control + repeated("/popup/items/0", 64),
+        {"inline popups",
+         model(nested(deep, kInlinePopup, "{}", "]}}")),
+         control + repeated("/popup/items/0", 64),
          tooDeep},
-        {"menu-bar submenus", model("{}", R"( "menuBar": [)" + nested(deep, kMenuItems, "{}", "]}") + "],"),
-         "/menuBar/0" + repeated("/items/0", 64), tooDeep},
-        {"dialog children", model("{}", R"( "dialogs": {"d": {"title": "D", "children": [)" +
-                                            nested(deep, kChildren, "{}", "]}") + "]}},"),
-         "/dialogs/d/children/0" + repeated("/children/0", 64), tooDeep},
-        {"popups that use one another", model(R"({"popup": "p0"})", popupChain(deep)), "/popups/p64/items/0",
+        {"menu-bar submenus",
+         model("{}", R"( "menuBar": [)" + nested(deep, kMenuItems, "{}", "]}") + "],"),
+         "/menuBar/0" + repeated("/items/0", 64),
          tooDeep},
+        {"dialog children",
+         model("{}",
+               R"( "dialogs": {"d": {"title": "D", "children": [)" + nested(deep, kChildren, "{}", "]}") + "]}},"),
+         "/dialogs/d/children/0" + repeated("/children/0", 64),
+         tooDeep},
+        {"popups that use one another", model(R"({"popup": "p0"})", popupChain(deep)), "/popups/p64/items/0", tooDeep},
         {"a shared popup as deep as the limit used below the top",
          model(R"({"popup": "deep"})",
                R"( "popups": {"deep": {"items": [)" + nested(64, kInlinePopup, "{}", "]}}") + "]}},"),
-         control + "/popup", tooDeep},
+         control + "/popup",
+         tooDeep},
     };
     expectRefused(cases);
 }
@@ -177,8 +201,8 @@ TEST(SimModel, NestingUpToTheLimitLoadsAndBehaves) {
     SimDesktop desk;
     auto& office = desk.launch(OfficeModel::parse(
         R"({"name": "T", "bundleIdentifier": "t",)" + shared + R"( "menuBar": [)" + submenus +
-            R"(], "ribbon": {"nesting": 16, "tabs": [{"title": "Home", "groups": [{"name": "G", "controls": [)" + menus +
-            ", " + groups + R"(, {"title": "Shared", "popup": "s"}]}]}]}})",
+            R"(], "ribbon": {"nesting": 16, "tabs": [{"title": "Home", "groups": [{"name": "G", "controls": [)" +
+            menus + ", " + groups + R"(, {"title": "Shared", "popup": "s"}]}]}]}})",
         "limit.json"));
 
     std::string path = "Home";

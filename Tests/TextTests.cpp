@@ -14,12 +14,14 @@ namespace velloquart::text {
 namespace {
 
 TEST(CaseMapping, UsesFullLocaleIndependentMappings) {
-    struct Case { std::string in, lower, upper; };
+    struct Case {
+        std::string in, lower, upper;
+    };
     const Case cases[] = {
         {"AutoFit", "autofit", "AUTOFIT"},
-        {"straße", "straße", "STRASSE"},   // full mapping: ß upper-cases to two letters
+        {"straße", "straße", "STRASSE"},       // full mapping: ß upper-cases to two letters
         {"İstanbul", "i̇stanbul", "İSTANBUL"},  // root locale: dotted capital I keeps its dot as a mark
-        {"ΣΊΣΥΦΟΣ", "σίσυφος", "ΣΊΣΥΦΟΣ"},    // final sigma
+        {"ΣΊΣΥΦΟΣ", "σίσυφος", "ΣΊΣΥΦΟΣ"},     // final sigma
         {"ﬁle", "ﬁle", "FILE"},
         {"", "", ""},
     };
@@ -40,7 +42,11 @@ TEST(Whitespace, TrimsSpaceSeparatorsAndTabButNotLineBreaks) {
 }
 
 TEST(Lines, SplitsAtTheSevenLineBreaks) {
-    const auto lines = splitLines("a\nb\x0B" "c\x0C" "d\re\xC2\x85" "f\u2028g\u2029h");
+    const auto lines = splitLines(
+        "a\nb\x0B"
+        "c\x0C"
+        "d\re\xC2\x85"
+        "f\u2028g\u2029h");
     EXPECT_EQ(lines, (std::vector<std::string_view>{"a", "b", "c", "d", "e", "f", "g", "h"}));
     EXPECT_EQ(splitLines("a\r\nb"), (std::vector<std::string_view>{"a", "", "b"}));
     EXPECT_EQ(splitLines("a\n"), (std::vector<std::string_view>{"a", ""}));
@@ -50,9 +56,9 @@ TEST(Lines, SplitsAtTheSevenLineBreaks) {
 TEST(Utf8, ValidatesAndCountsCodeUnits) {
     EXPECT_TRUE(isValidUtf8("plain ÄÖÜ 😀"));
     EXPECT_FALSE(isValidUtf8("\xFF"));
-    EXPECT_FALSE(isValidUtf8("\xC3"));           // truncated
-    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));   // encoded surrogate
-    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));       // overlong
+    EXPECT_FALSE(isValidUtf8("\xC3"));          // truncated
+    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));  // encoded surrogate
+    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));      // overlong
     EXPECT_EQ(utf16Length("a😀é"), 4u);
     EXPECT_EQ(codePoints("a😀"), (std::vector<char32_t>{U'a', U'\U0001F600'}));
     EXPECT_EQ(fromUtf16(toUtf16("Zoë 😀")), "Zoë 😀");
@@ -72,10 +78,10 @@ TEST(Canonical, CharacterPrefixEndsBetweenCharacters) {
         {"format", "format", true},
         {"format", "", true},
         {"form", "format", false},
-        {"a\u0332b", "a", false},              // the low line belongs to the a
+        {"a\u0332b", "a", false},  // the low line belongs to the a
         {"a\u0332b", "a\u0332", true},
         {"\u0e01\u0e34\u0e19", "\u0e01", false},  // a Thai vowel sign above its consonant
-        {"👍🏽x", "👍", false},                   // a skin tone belongs to its emoji
+        {"👍🏽x", "👍", false},                // a skin tone belongs to its emoji
         {"👍🏽x", "👍🏽", true},
     };
     for (const auto& [text, prefix, expected] : cases) EXPECT_EQ(hasCharacterPrefix(text, prefix), expected) << text;

@@ -29,7 +29,8 @@ void addCheckCommand(CLI::App& app, Runner& runner, std::ostream& out) {
             for (std::size_t i = 0; i < apps.size(); ++i) {
                 // The application skips such a file without a word; this is where the user learns of it.
                 for (const auto& file : unreadable[i]) {
-                    out << text::escapedForTerminal(apps[i] + ": cannot read " + file.path.string() + ": " + file.reason)
+                    out << text::escapedForTerminal(apps[i] + ": cannot read " + file.path.string() + ": " +
+                                                    file.reason)
                         << '\n';
                     anyIssue = true;
                 }

@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
-#include <memory>
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -17,8 +17,8 @@ void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out) {
             for (const std::string name : {"excel", "powerpoint"}) {
                 const auto keymap = loadAppKeymap(name, {});
                 if (name == "excel") excel = keymap;
-                out << text::escapedForTerminal(keymap->displayName()) << ": " << keymap->root()->leaves().size() << " sequences, "
-                    << keymap->chords.size() << " chords, " << keymap->issues.size() << " issues\n";
+                out << text::escapedForTerminal(keymap->displayName()) << ": " << keymap->root()->leaves().size()
+                    << " sequences, " << keymap->chords.size() << " chords, " << keymap->issues.size() << " issues\n";
                 for (const auto& issue : keymap->issues) {
                     out << "  " << text::escapedForTerminal(name + ": " + issue.description()) << '\n';
                 }
@@ -31,17 +31,20 @@ void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out) {
             SimulatedSession session(modelFor("excel", std::nullopt), *excel, false);
             for (const auto& step : session.type(excel, {"H", "O", "I"})) {
                 const auto node = excel->node(step.outcome.path());
-                out << "  " << text::escapedForTerminal(step.outcome.description() + "  (" + (node ? node->label : "?") + ")");
+                out << "  "
+                    << text::escapedForTerminal(step.outcome.description() + "  (" + (node ? node->label : "?") + ")");
                 if (step.result) {
                     out << ": " << (step.result->ok ? "done" : "failed");
-                    if (!step.result->ok && !step.result->errors.empty()) out << " — " << text::escapedForTerminal(step.result->errors.back());
+                    if (!step.result->ok && !step.result->errors.empty())
+                        out << " — " << text::escapedForTerminal(step.result->errors.back());
                 } else if (node) {
                     out << ": shown";
                 }
                 out << ", " << step.ms << " ms\n";
             }
             out << "Excel's command log:\n";
-            for (const auto& line : session.office().commandLog()) out << "  " << text::escapedForTerminal(line) << '\n';
+            for (const auto& line : session.office().commandLog())
+                out << "  " << text::escapedForTerminal(line) << '\n';
             return 0;
         };
     });

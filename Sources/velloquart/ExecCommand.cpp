@@ -58,7 +58,8 @@ void addExecCommand(CLI::App& app, Runner& runner, std::ostream& out) {
             SimulatedSession session(modelFor(app, options->model), *keymap, false);
             const auto results = typeKeys(session, keymap, options->keys);
             for (const auto& result : results) printResult(out, result);
-            for (const auto& line : session.office().commandLog()) out << "command " << text::escapedForTerminal(line) << '\n';
+            for (const auto& line : session.office().commandLog())
+                out << "command " << text::escapedForTerminal(line) << '\n';
             return results.back().ok ? 0 : 1;
         };
     });

@@ -1,8 +1,8 @@
 #include "KeymapSource.h"
 
 #include "Command.h"
-#include "VelloquartCore/Local/TextFile.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartCore/Local/TextFile.h"
 
 #include <filesystem>
 

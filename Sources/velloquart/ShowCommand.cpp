@@ -24,7 +24,8 @@ std::string describeAlternatives(const std::vector<Alternative>& alternatives) {
 void printNode(std::ostream& out, const KeyNode& node, int depth) {
     std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + node.key() + "  " + node.label;
     if (node.sticky) line += "  (sticky)";
-    if (!node.alternatives.empty()) line += "  " + std::string(node.isLeaf() ? "= " : "> ") + describeAlternatives(node.alternatives);
+    if (!node.alternatives.empty())
+        line += "  " + std::string(node.isLeaf() ? "= " : "> ") + describeAlternatives(node.alternatives);
     out << text::escapedForTerminal(line) << '\n';
 }
 
@@ -45,7 +46,8 @@ void printTree(std::ostream& out, const Keymap& keymap) {
     }
     if (!keymap.chords.empty()) out << "Chords\n";
     for (const auto& [combo, node] : keymap.chords) {
-        out << text::escapedForTerminal("  " + combo + "  " + node->label + "  = " + describeAlternatives(node->alternatives))
+        out << text::escapedForTerminal("  " + combo + "  " + node->label + "  = " +
+                                        describeAlternatives(node->alternatives))
             << '\n';
     }
     if (!keymap.issues.empty()) out << "Issues\n";

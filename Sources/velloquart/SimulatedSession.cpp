@@ -35,9 +35,8 @@ sim::SimOffice& launchInFront(sim::SimDesktop& desk, const sim::OfficeModel& mod
 
 SimulatedSession::SimulatedSession(const sim::OfficeModel& model, const Keymap& keymap, bool dryRun)
     : office_(launchInFront(desk_, model)),
-      executor_(OfficeHost(desk_.corePlatform(),
-                           office_.pid(), model.bundleIdentifier),
-                scripts_, keymap.unsafe, cycles_) {
+      executor_(OfficeHost(desk_.corePlatform(), office_.pid(), model.bundleIdentifier), scripts_, keymap.unsafe,
+                cycles_) {
     executor_.dryRun = dryRun;
 }
 

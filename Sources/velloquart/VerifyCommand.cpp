@@ -23,7 +23,8 @@ void verifyEntry(std::ostream& out, const sim::OfficeModel& model, const Keymap&
         out << "ok " << text::escapedForTerminal(keys) << '\n';
     } else {
         ++tally.failed;
-        out << text::escapedForTerminal("fail " + keys + ": " + (result.errors.empty() ? "no steps ran" : result.errors.back()))
+        out << text::escapedForTerminal("fail " + keys + ": " +
+                                        (result.errors.empty() ? "no steps ran" : result.errors.back()))
             << '\n';
     }
 }
@@ -59,7 +60,8 @@ void addVerifyCommand(CLI::App& app, Runner& runner, std::ostream& out) {
                 const std::string app = options->apps.empty() ? appOfFile(*options->keymap) : options->apps.front();
                 verifyKeymap(out, modelFor(app, options->model), *keymap, tally);
             } else {
-                const auto apps = options->apps.empty() ? std::vector<std::string>{"excel", "powerpoint"} : options->apps;
+                const auto apps =
+                    options->apps.empty() ? std::vector<std::string>{"excel", "powerpoint"} : options->apps;
                 for (const auto& name : apps) {
                     const auto keymap = loadAppKeymap(name, {});
                     const auto model = modelFor(name, options->model);

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& alternative : node->alternatives) {
             if (alternative.empty()) std::abort();
             for (const auto& step : alternative) {
-                if (auto reread = velloquart::Keymap::parseStep(step.description()); !reread && !step.is<velloquart::Step::Script>()) {
+                if (auto reread = velloquart::Keymap::parseStep(step.description());
+                    !reread && !step.is<velloquart::Step::Script>()) {
                     // Every stored step prints as notation that reads back (scripts are shortened).
                     if (velloquart::text::isValidUtf8(text)) std::abort();
                 }

@@ -1,7 +1,8 @@
 // OfficeModel::parse must take any text: refuse it with a ModelError, or return a model that builds,
 // behaves when its elements are pressed, opened and typed into, and tears down. Seeds: the test
 // models in corpus-models and the built-in ones, e.g.
-//   ModelReaderFuzzer -dict=Tests/Fuzz/ModelReaderFuzzer.dict NEW_DIR Tests/Fuzz/corpus-models Sources/VelloquartSim/Apps
+//   ModelReaderFuzzer -dict=Tests/Fuzz/ModelReaderFuzzer.dict NEW_DIR Tests/Fuzz/corpus-models
+//   Sources/VelloquartSim/Apps
 #include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartSim/Office/ModelError.h"
 #include "VelloquartSim/Office/ModelReader.h"

@@ -90,13 +90,12 @@ std::string labelOf(const std::string& title, const std::string& desc, const std
 std::string AXNode::name() const {
     // Read lazily: each label is a request of its own.
     if (auto title = this->title(); !title.empty()) return title;
-    if (const auto desc = this->desc(); !withoutTrailingColon(desc).empty()) return std::string(withoutTrailingColon(desc));
+    if (const auto desc = this->desc(); !withoutTrailingColon(desc).empty())
+        return std::string(withoutTrailingColon(desc));
     return help();
 }
 
-bool AXNode::perform(std::string_view action) const {
-    return el_ && el_->performAction(action) == AXStatus::success;
-}
+bool AXNode::perform(std::string_view action) const { return el_ && el_->performAction(action) == AXStatus::success; }
 
 void AXNode::setAttribute(std::string_view attribute, const AXValue& value) const {
     if (el_) (void)el_->setAttributeValue(attribute, value);

@@ -7,20 +7,28 @@ namespace velloquart {
 
 const std::set<std::string, std::less<>>& structuralRoles() {
     static const std::set<std::string, std::less<>> roles = {
-        "AXGroup", "AXScrollArea", "AXWindow", "AXStaticText", "AXImage", "AXScrollBar", "AXSplitter", "AXLayoutArea",
+        "AXGroup",
+        "AXScrollArea",
+        "AXWindow",
+        "AXStaticText",
+        "AXImage",
+        "AXScrollBar",
+        "AXSplitter",
+        "AXLayoutArea",
     };
     return roles;
 }
 
 const std::vector<std::string>& snapAttrs() {
-    static const std::vector<std::string> attributes = {"AXRole",    "AXTitle",   "AXDescription",
-                                                        "AXHelp",    "AXEnabled", "AXChildren"};
+    static const std::vector<std::string> attributes = {
+        "AXRole", "AXTitle", "AXDescription", "AXHelp", "AXEnabled", "AXChildren"};
     return attributes;
 }
 
 bool labelsMatch(const ControlRef& ref, const std::string& title, const std::string& desc, const std::string& help) {
     const std::string wanted = normalize(ref.name);
-    for (const std::string_view candidate : {std::string_view(title), withoutTrailingColon(desc), std::string_view(help)}) {
+    for (const std::string_view candidate :
+         {std::string_view(title), withoutTrailingColon(desc), std::string_view(help)}) {
         if (candidate.empty()) continue;
         const std::string label = normalize(candidate);
         if (ref.prefix ? text::hasCharacterPrefix(label, wanted) : label == wanted) return true;
@@ -54,7 +62,11 @@ void walk(const AXNode& node, int depth, int maxDepth, const std::set<std::strin
     std::string role = textEntry(entries[0]);
     if (!skipRoles.contains(role)) {
         const auto* enabled = entries[4].value ? std::get_if<bool>(&*entries[4].value) : nullptr;
-        out.push_back(AXSnap{node, std::move(role), textEntry(entries[1]), textEntry(entries[2]), textEntry(entries[3]),
+        out.push_back(AXSnap{node,
+                             std::move(role),
+                             textEntry(entries[1]),
+                             textEntry(entries[2]),
+                             textEntry(entries[3]),
                              enabled ? *enabled : true});
     }
     if (depth >= maxDepth) return;

@@ -98,10 +98,10 @@ void Executor::waitFor(const std::string& title, std::int64_t timeoutMs, double 
     const auto timeout =
         static_cast<std::uint32_t>(std::clamp(std::min(static_cast<double>(timeoutMs), leftMs), 0.0, 4294967.0));
     const bool appeared = poll(host_.clock(), timeout, kPollMs, [&]() -> std::optional<bool> {
-        const auto window = host_.focusedWindow();
-        if (window && normalize(window->title()).find(wanted) != std::string::npos) return true;
-        return std::nullopt;
-    }).has_value();
+                              const auto window = host_.focusedWindow();
+                              if (window && normalize(window->title()).find(wanted) != std::string::npos) return true;
+                              return std::nullopt;
+                          }).has_value();
     if (!appeared) throw ExecError::dialogNotFound(title);
 }
 

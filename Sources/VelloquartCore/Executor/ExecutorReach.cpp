@@ -75,8 +75,9 @@ AXNode Executor::popupOf(const AXNode& control, const std::string& label) {
     if (!opened_.empty()) {
         const auto windows = host_.popupWindows();
         std::erase_if(opened_, [&](const OpenedPopup& remembered) {
-            return std::none_of(windows.begin(), windows.end(),
-                                [&](const AXNode& window) { return window.isSameElement(remembered.popup); });
+            return std::none_of(windows.begin(), windows.end(), [&](const AXNode& window) {
+                return window.isSameElement(remembered.popup);
+            });
         });
         for (const auto& remembered : opened_) {
             if (remembered.control.isSameElement(control)) return remembered.popup;

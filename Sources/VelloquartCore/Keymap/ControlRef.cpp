@@ -8,9 +8,14 @@ namespace velloquart {
 
 const std::map<std::string, std::string, std::less<>>& ControlRef::roleAliases() {
     static const std::map<std::string, std::string, std::less<>> aliases = {
-        {"checkbox", "AXCheckBox"}, {"button", "AXButton"},     {"menubutton", "AXMenuButton"},
-        {"radio", "AXRadioButton"}, {"combo", "AXComboBox"},    {"menuitem", "AXMenuItem"},
-        {"popup", "AXPopUpButton"}, {"text", "AXTextField"},
+        {"checkbox", "AXCheckBox"},
+        {"button", "AXButton"},
+        {"menubutton", "AXMenuButton"},
+        {"radio", "AXRadioButton"},
+        {"combo", "AXComboBox"},
+        {"menuitem", "AXMenuItem"},
+        {"popup", "AXPopUpButton"},
+        {"text", "AXTextField"},
     };
     return aliases;
 }

@@ -4,8 +4,8 @@
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/Keymap/SignedInteger.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
-#include "VelloquartCore/Text/CaseMapping.h"
 #include "VelloquartCore/Text/Canonical.h"
+#include "VelloquartCore/Text/CaseMapping.h"
 #include "VelloquartCore/Text/Lines.h"
 #include "VelloquartCore/Text/Whitespace.h"
 

@@ -12,6 +12,8 @@
 namespace velloquart {
 
 struct Step {
+    // One case a line: it reads as the table it is.
+    // clang-format off
     struct Ribbon { std::vector<ControlRef> refs; bool operator==(const Ribbon&) const = default; };
     struct Menu { std::vector<std::string> items; bool operator==(const Menu&) const = default; };
     struct Keys { std::string combo; bool operator==(const Keys&) const = default; };
@@ -28,18 +30,23 @@ struct Step {
     struct Focus { std::vector<ControlRef> refs; bool operator==(const Focus&) const = default; };
     struct Cycle { std::string id; bool operator==(const Cycle&) const = default; };
     struct Type { std::string text; bool operator==(const Type&) const = default; };
+    // clang-format on
 
     using Value = std::variant<Ribbon, Menu, Keys, Choose, Press, WaitFor, Script, Qat, Open, Focus, Cycle, Type>;
     Value value;
 
     template <typename Case>
-        requires(!std::is_same_v<std::remove_cvref_t<Case>, Step> && std::is_constructible_v<Value, Case>)
-    Step(Case&& c) : value(std::forward<Case>(c)) {}  // NOLINT(google-explicit-constructor): a step is any of its cases
+    requires(!std::is_same_v<std::remove_cvref_t<Case>, Step> && std::is_constructible_v<Value, Case>) Step(Case&& c)
+        : value(std::forward<Case>(c)) {}  // NOLINT(google-explicit-constructor): a step is any of its cases
 
     template <typename Case>
-    bool is() const { return std::holds_alternative<Case>(value); }
+    bool is() const {
+        return std::holds_alternative<Case>(value);
+    }
     template <typename Case>
-    const Case* as() const { return std::get_if<Case>(&value); }
+    const Case* as() const {
+        return std::get_if<Case>(&value);
+    }
 
     // The keymap notation, e.g. "ribbon Home > Format"; a script shows its first 40 characters.
     std::string description() const;

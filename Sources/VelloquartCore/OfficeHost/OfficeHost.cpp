@@ -36,9 +36,8 @@ std::optional<AXNode> OfficeHost::focusedWindow() const { return app_.element("A
 std::optional<AXNode> OfficeHost::ribbon() const {
     const auto main = mainWindow();
     if (!main) return std::nullopt;
-    const auto described = main->first(3, [](const AXNode& node) {
-        return node.role() == "AXTabGroup" && text::lowercased(node.desc()) == "ribbon";
-    });
+    const auto described = main->first(
+        3, [](const AXNode& node) { return node.role() == "AXTabGroup" && text::lowercased(node.desc()) == "ribbon"; });
     if (described) return described;
     // Localised Office versions may describe the ribbon differently.
     return main->first(3, [](const AXNode& node) { return node.role() == "AXTabGroup"; });

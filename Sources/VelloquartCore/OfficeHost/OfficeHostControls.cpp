@@ -51,7 +51,9 @@ std::vector<AXNode> OfficeHost::popupWindows() const {
     return popups;
 }
 
-std::optional<AXNode> OfficeHost::openPopup(const std::string& title) const { return lastTitled(popupWindows(), title); }
+std::optional<AXNode> OfficeHost::openPopup(const std::string& title) const {
+    return lastTitled(popupWindows(), title);
+}
 
 std::optional<AXNode> OfficeHost::attachedPopup(const AXNode& control) const {
     for (auto& child : control.children()) {
@@ -109,8 +111,9 @@ std::optional<AXNode> OfficeHost::menuItem(const std::vector<std::string>& path)
             }
         }
         const std::string wanted = normalize(path[level]);
-        const auto match = std::find_if(candidates.begin(), candidates.end(),
-                                        [&](const AXNode& item) { return normalize(item.title()) == wanted; });
+        const auto match = std::find_if(candidates.begin(), candidates.end(), [&](const AXNode& item) {
+            return normalize(item.title()) == wanted;
+        });
         if (match == candidates.end()) return std::nullopt;
         current = *match;
     }

@@ -1,7 +1,7 @@
 #include "VelloquartCore/SequenceEngine/SequenceEngine.h"
 
-#include "VelloquartCore/Text/CaseMapping.h"
 #include "VelloquartCore/Text/Canonical.h"
+#include "VelloquartCore/Text/CaseMapping.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -71,8 +71,8 @@ SequenceEngine::Outcome SequenceEngine::input(std::string_view key) {
         return Outcome::execute(child->path());
     }
     const auto& order = current_->childOrder();
-    const bool begins = std::any_of(order.begin(), order.end(),
-                                    [&](const std::string& k) { return k.starts_with(candidate); });
+    const bool begins =
+        std::any_of(order.begin(), order.end(), [&](const std::string& k) { return k.starts_with(candidate); });
     if (begins) {
         buffer_ = candidate;
         return Outcome::pending(std::move(candidate));

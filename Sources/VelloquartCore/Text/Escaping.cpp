@@ -12,10 +12,10 @@ bool isC0OrDelete(char32_t c) { return c < 0x20 || c == 0x7F; }
 
 // Characters above ASCII that a terminal acts on or that change how the line reads.
 bool isInvisibleControl(char32_t c) {
-    return (c >= 0x80 && c <= 0x9F) ||      // C1 controls (0x9B is CSI on many terminals)
-           c == 0x2028 || c == 0x2029 ||    // line and paragraph separators
-           (c >= 0x202A && c <= 0x202E) ||  // bidirectional embeddings and overrides
-           (c >= 0x2066 && c <= 0x2069) ||  // bidirectional isolates
+    return (c >= 0x80 && c <= 0x9F) ||                 // C1 controls (0x9B is CSI on many terminals)
+           c == 0x2028 || c == 0x2029 ||               // line and paragraph separators
+           (c >= 0x202A && c <= 0x202E) ||             // bidirectional embeddings and overrides
+           (c >= 0x2066 && c <= 0x2069) ||             // bidirectional isolates
            c == 0x200E || c == 0x200F || c == 0x061C;  // directional marks
 }
 

@@ -8,7 +8,7 @@ std::size_t lineBreakLength(std::string_view s, std::size_t i) {
     const auto byte = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
     const unsigned c = byte(i);
     if (c >= 0x0A && c <= 0x0D) return 1;
-    if (c == 0xC2 && byte(i + 1) == 0x85) return 2;                                         // U+0085
+    if (c == 0xC2 && byte(i + 1) == 0x85) return 2;                                                  // U+0085
     if (c == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) return 3;  // U+2028/9
     return 0;
 }

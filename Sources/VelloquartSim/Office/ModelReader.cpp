@@ -10,7 +10,13 @@ namespace velloquart::sim {
 namespace {
 
 const std::set<std::string, std::less<>> kPressableRoles = {
-    "AXButton", "AXMenuButton", "AXCheckBox", "AXRadioButton", "AXMenuItem", "AXMenuBarItem", "AXPopUpButton",
+    "AXButton",
+    "AXMenuButton",
+    "AXCheckBox",
+    "AXRadioButton",
+    "AXMenuItem",
+    "AXMenuBarItem",
+    "AXPopUpButton",
 };
 const std::set<std::string, std::less<>> kEditableRoles = {"AXTextField", "AXComboBox"};
 
@@ -106,8 +112,18 @@ OfficeModel ModelReader::read(const nlohmann::json& document, const std::string&
 }
 
 OfficeModel ModelReader::model(const JsonCursor& root) {
-    root.allowOnly({"name", "bundleIdentifier", "note", "timing", "window", "ribbon", "quickAccessToolbar", "menuBar",
-                    "popups", "dialogs", "statusBar", "shortcuts"});
+    root.allowOnly({"name",
+                    "bundleIdentifier",
+                    "note",
+                    "timing",
+                    "window",
+                    "ribbon",
+                    "quickAccessToolbar",
+                    "menuBar",
+                    "popups",
+                    "dialogs",
+                    "statusBar",
+                    "shortcuts"});
     OfficeModel model;
     model.name = root["name"].string();
     model.bundleIdentifier = root["bundleIdentifier"].string();
@@ -175,8 +191,8 @@ OfficeModel::Ribbon ModelReader::ribbon(const JsonCursor& at) {
     for (const auto& tabAt : at.elements("tabs")) ribbon.tabs.push_back(tab(tabAt));
     if (ribbon.tabs.empty()) at.fail("a ribbon needs at least one tab");
     ribbon.selectedTab = at.string("selectedTab", ribbon.tabs.front().title);
-    const bool known = std::any_of(ribbon.tabs.begin(), ribbon.tabs.end(),
-                                   [&](const TabModel& tab) { return tab.title == ribbon.selectedTab; });
+    const bool known = std::any_of(
+        ribbon.tabs.begin(), ribbon.tabs.end(), [&](const TabModel& tab) { return tab.title == ribbon.selectedTab; });
     if (!known) at["selectedTab"].fail("no tab is titled \"" + ribbon.selectedTab + "\"");
     return ribbon;
 }
@@ -270,7 +286,9 @@ ElementModel ModelReader::element(const JsonCursor& at, const std::string& defau
 std::shared_ptr<const PopupModel> ModelReader::popup(const JsonCursor& at) {
     at.allowOnly({"kind", "title", "subrole", "openDelayMs", "itemRole", "items", "note"});
     auto popup = std::make_shared<PopupModel>();
-    popup->kind = choice(at, "kind", PopupModel::Kind::window,
+    popup->kind = choice(at,
+                         "kind",
+                         PopupModel::Kind::window,
                          {{"window", PopupModel::Kind::window},
                           {"menu", PopupModel::Kind::menu},
                           {"popover", PopupModel::Kind::popover}});
@@ -304,7 +322,9 @@ std::shared_ptr<const PopupModel> ModelReader::sharedPopup(const JsonCursor& ref
 DialogModel ModelReader::dialog(const JsonCursor& at) {
     at.allowOnly({"kind", "title", "subrole", "openDelayMs", "children", "note"});
     DialogModel dialog;
-    dialog.kind = choice(at, "kind", DialogModel::Kind::window,
+    dialog.kind = choice(at,
+                         "kind",
+                         DialogModel::Kind::window,
                          {{"window", DialogModel::Kind::window}, {"sheet", DialogModel::Kind::sheet}});
     dialog.title = at["title"].string();
     dialog.subrole = at.string("subrole", "AXDialog");

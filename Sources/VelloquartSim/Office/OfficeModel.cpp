@@ -62,7 +62,8 @@ OfficeModel OfficeModel::parse(const std::string& jsonText, const std::string& s
     DocumentBuilder builder(document);
     nlohmann::json::sax_parse(jsonText, &builder, nlohmann::json::input_format_t::json, true, true);
     if (const auto& failure = builder.failure) {
-        throw ModelError(sourceName, lineAndColumn(jsonText, failure->byte),
+        throw ModelError(sourceName,
+                         lineAndColumn(jsonText, failure->byte),
                          failure->numberTooLarge ? "number out of range" : "not valid JSON");
     }
     return ModelReader::read(document, sourceName);

@@ -99,8 +99,9 @@ AXAttributeResult SimOffice::read(const SimNode& node, std::string_view attribut
     if (&node == tree_.application.get()) {
         if (attribute == "AXWindows") {
             std::vector<SimNode::Ref> windows;
-            std::ranges::copy_if(node.children(), std::back_inserter(windows),
-                                 [](const SimNode::Ref& child) { return child->role() == "AXWindow"; });
+            std::ranges::copy_if(node.children(), std::back_inserter(windows), [](const SimNode::Ref& child) {
+                return child->role() == "AXWindow";
+            });
             return answer(handles(windows));
         }
         if (attribute == "AXMainWindow" && model_.window.mainWindowAttribute) return answer(handle(tree_.mainWindow));

@@ -64,8 +64,11 @@ SimNode::Ref TreeBuilder::element(const ElementModel& model, const std::string& 
     auto node = std::make_shared<SimNode>(model.role);
     auto& attributes = node->attributes;
     const std::pair<const char*, const std::optional<std::string>*> texts[] = {
-        {"AXSubrole", &model.subrole}, {"AXTitle", &model.title},           {"AXDescription", &model.description},
-        {"AXHelp", &model.help},       {"AXIdentifier", &model.identifier},
+        {"AXSubrole", &model.subrole},
+        {"AXTitle", &model.title},
+        {"AXDescription", &model.description},
+        {"AXHelp", &model.help},
+        {"AXIdentifier", &model.identifier},
     };
     for (const auto& [name, text] : texts) {
         if (*text) attributes[name] = **text;
@@ -102,7 +105,10 @@ SimNode::Ref TreeBuilder::element(const ElementModel& model, const std::string& 
             attributes.erase(name);
         }
     }
-    stack(*node, model.children, node->path, frame ? std::optional(frame->origin) : std::nullopt,
+    stack(*node,
+          model.children,
+          node->path,
+          frame ? std::optional(frame->origin) : std::nullopt,
           frame ? frame->size.width : 0);
     if (!model.menuItems.empty()) {
         auto menu = std::make_shared<SimNode>("AXMenu");

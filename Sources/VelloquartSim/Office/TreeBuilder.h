@@ -43,7 +43,7 @@ private:
     SimNode::Ref element(const ElementModel& model, const std::string& parentPath, std::optional<Rect> frame) const;
     // Lays the elements out one below the other from `origin` (no frames without one).
     void stack(SimNode& parent, const std::vector<ElementModel>& models, const std::string& parentPath,
-                 std::optional<AXPoint> origin, double width) const;
+               std::optional<AXPoint> origin, double width) const;
     SimNode::Ref menuBar() const;
     SimNode::Ref quickAccessToolbar() const;
     SimNode::Ref statusBar(SimNode::Ref& modeText) const;

@@ -15,8 +15,8 @@
 #include "VelloquartCore/Platform/CorePlatform.h"
 #include "VelloquartSim/Office/OfficeModel.h"
 #include "VelloquartSim/Office/SimAccessibility.h"
-#include "VelloquartSim/System/SimKeyPoster.h"
 #include "VelloquartSim/Office/SimOffice.h"
+#include "VelloquartSim/System/SimKeyPoster.h"
 #include "VelloquartSim/System/SimWorkspace.h"
 #include "VelloquartSim/System/VirtualClock.h"
 
