@@ -267,9 +267,9 @@ TEST(Poll, SleepMsAdvancesTheClockByThatManyMilliseconds) {
     sim::VirtualClock clock;
     bool fired = false;
     clock.schedule(0.25, [&] { fired = true; });
-    sleepMs(clock, 249);
+    clock.sleepMs(249);
     EXPECT_FALSE(fired);
-    sleepMs(clock, 1);
+    clock.sleepMs(1);
     EXPECT_TRUE(fired);
     EXPECT_DOUBLE_EQ(clock.now(), 0.25);
 }

@@ -54,8 +54,8 @@ void addExecCommand(CLI::App& app, Runner& runner, std::ostream& out) {
         options->keymap.require("exec", "--keymap");
         runner = [&out, options] {
             const auto keymap = options->keymap.load();
-            const std::string app = options->keymap.app.value_or(appOfFile(*options->keymap.file));
-            SimulatedSession session(modelFor(app, options->model), *keymap, false);
+            const std::string appName = options->keymap.app.value_or(appOfFile(*options->keymap.file));
+            SimulatedSession session(modelFor(appName, options->model), *keymap, false);
             const auto results = typeKeys(session, keymap, options->keys);
             for (const auto& result : results) printResult(out, result);
             for (const auto& line : session.office().commandLog())

@@ -57,8 +57,8 @@ void addVerifyCommand(CLI::App& app, Runner& runner, std::ostream& out) {
             Tally tally;
             if (options->keymap) {
                 const auto keymap = parseKeymapFile(*options->keymap, std::nullopt, options->trusted);
-                const std::string app = options->apps.empty() ? appOfFile(*options->keymap) : options->apps.front();
-                verifyKeymap(out, modelFor(app, options->model), *keymap, tally);
+                const std::string appName = options->apps.empty() ? appOfFile(*options->keymap) : options->apps.front();
+                verifyKeymap(out, modelFor(appName, options->model), *keymap, tally);
             } else {
                 const auto apps =
                     options->apps.empty() ? std::vector<std::string>{"excel", "powerpoint"} : options->apps;

@@ -7,16 +7,16 @@
 namespace velloquart {
 namespace {
 
-std::string replacedAll(std::string text, std::string_view from, std::string_view to) {
+std::string replacedAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, copied)) {
-        out.append(text, copied, at - copied);
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, copied)) {
+        out.append(text.substr(copied, at - copied));
         out += to;
         copied = at + from.size();
     }
-    out.append(text, copied);
+    out.append(text.substr(copied));
     return out;
 }
 
@@ -24,10 +24,10 @@ std::string replacedAll(std::string text, std::string_view from, std::string_vie
 
 std::string normalize(std::string_view label) {
     std::string text = text::lowercased(label);
-    text = replacedAll(std::move(text), "\u2026", "");
-    text = replacedAll(std::move(text), "...", "");
-    text = replacedAll(std::move(text), "\u2011", "-");
-    text = replacedAll(std::move(text), "\u00A0", " ");
+    text = replacedAll(text, "\u2026", "");
+    text = replacedAll(text, "...", "");
+    text = replacedAll(text, "\u2011", "-");
+    text = replacedAll(text, "\u00A0", " ");
     return text::composed(text::trimmedView(text));
 }
 

@@ -14,7 +14,6 @@
 namespace velloquart {
 namespace {
 
-constexpr std::uint32_t kPollMs = 20;
 constexpr std::uint32_t kDialogWaitMs = 1500;
 constexpr std::uint32_t kDialogItemWaitMs = 800;
 
@@ -67,14 +66,14 @@ void Executor::performBy(const Step& step, double deadline) {
 AXNode Executor::dialogContainer(const std::string& name) {
     // The container search is the host's idea of the front dialog, asked until one appears; the
     // poll's last attempt after the deadline is the final word.
-    const auto container = poll(host_.clock(), kDialogWaitMs, kPollMs, [&] { return host_.frontDialog(); });
+    const auto container = poll(host_.clock(), kDialogWaitMs, kPollIntervalMs, [&] { return host_.frontDialog(); });
     if (!container) throw ExecError::dialogNotFound(name);
     return *container;
 }
 
 std::optional<AXNode> Executor::searchItem(const ControlRef& ref, const AXNode& container, std::uint32_t waitMs) {
     // A fresh snapshot every time: the popup may still be filling in.
-    return poll(host_.clock(), waitMs, kPollMs, [&] { return host_.findItem(ref, container); });
+    return poll(host_.clock(), waitMs, kPollIntervalMs, [&] { return host_.findItem(ref, container); });
 }
 
 void Executor::choose(const ControlRef& ref) {
@@ -97,7 +96,7 @@ void Executor::waitFor(const std::string& title, std::int64_t timeoutMs, double 
     const double leftMs = (deadline - host_.clock().now()) * 1000.0;
     const auto timeout =
         static_cast<std::uint32_t>(std::clamp(std::min(static_cast<double>(timeoutMs), leftMs), 0.0, 4294967.0));
-    const bool appeared = poll(host_.clock(), timeout, kPollMs, [&]() -> std::optional<bool> {
+    const bool appeared = poll(host_.clock(), timeout, kPollIntervalMs, [&]() -> std::optional<bool> {
                               const auto window = host_.focusedWindow();
                               if (window && normalize(window->title()).find(wanted) != std::string::npos) return true;
                               return std::nullopt;

@@ -11,7 +11,6 @@
 namespace velloquart {
 namespace {
 
-constexpr std::uint32_t kPopupItemWaitMs = 300;
 constexpr int kMaxEscapes = 3;
 constexpr std::uint32_t kEscapePauseMs = 60;
 
@@ -113,7 +112,7 @@ void Executor::closeStrayPopups() {
         }
         if (!stray || count == kMaxEscapes) return;
         escapeQuietly(host_);
-        sleepMs(host_.clock(), kEscapePauseMs);
+        host_.clock().sleepMs(kEscapePauseMs);
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace velloquart {
 
-KeyNode::KeyNode(std::string key, std::string label) : label(std::move(label)), key_(std::move(key)) {}
+KeyNode::KeyNode(std::string key, std::string text) : label(std::move(text)), key_(std::move(key)) {}
 
 KeyNode::~KeyNode() {
     // Children whose last owner we are are taken apart here, one level at a time on a list of our
@@ -24,8 +24,8 @@ KeyNode::~KeyNode() {
     }
 }
 
-KeyNode::Ptr KeyNode::make(std::string key, std::string label) {
-    return std::make_shared<KeyNode>(std::move(key), std::move(label));
+KeyNode::Ptr KeyNode::make(std::string key, std::string text) {
+    return std::make_shared<KeyNode>(std::move(key), std::move(text));
 }
 
 std::vector<std::string> KeyNode::path() const {

@@ -13,12 +13,12 @@ class KeyNode : public std::enable_shared_from_this<KeyNode> {
 public:
     using Ptr = std::shared_ptr<KeyNode>;
 
-    KeyNode(std::string key, std::string label);
+    KeyNode(std::string key, std::string text);
     // Frees the subtree without recursion, whatever its depth.
     ~KeyNode();
     KeyNode(const KeyNode&) = delete;
     KeyNode& operator=(const KeyNode&) = delete;
-    static Ptr make(std::string key, std::string label);
+    static Ptr make(std::string key, std::string text);
 
     const std::string& key() const { return key_; }
     std::string label;

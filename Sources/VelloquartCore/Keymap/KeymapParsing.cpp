@@ -180,23 +180,25 @@ private:
 
     void addSequence(const std::vector<std::string>& keys, const std::string& label,
                      std::vector<Alternative> alternatives, bool sticky) {
+        if (keys.empty()) return;
+        // The keys before the last lead to the entry's node, creating what is missing on the way.
         KeyNode::Ptr node = keymap_.root();
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const bool last = i + 1 == keys.size();
-            if (auto existing = node->child(keys[i])) {
-                if (last) return update(*existing, keys, label, std::move(alternatives), sticky);
-                node = std::move(existing);
-                continue;
+        for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+            auto next = node->child(keys[i]);
+            if (!next) {
+                next = KeyNode::make(keys[i], keys[i]);
+                node->add(next);
             }
-            auto created = KeyNode::make(keys[i], last ? label : keys[i]);
-            if (last) {
-                created->alternatives = std::move(alternatives);
-                created->sticky = sticky;
-                created->sourceLine = line_;
-            }
-            node->add(created);
-            node = std::move(created);
+            node = std::move(next);
         }
+        if (auto existing = node->child(keys.back())) {
+            return update(*existing, keys, label, std::move(alternatives), sticky);
+        }
+        auto created = KeyNode::make(keys.back(), label);
+        created->alternatives = std::move(alternatives);
+        created->sticky = sticky;
+        created->sourceLine = line_;
+        node->add(created);
     }
 
     void update(KeyNode& node, const std::vector<std::string>& keys, const std::string& label,

@@ -35,9 +35,12 @@ struct Step {
     using Value = std::variant<Ribbon, Menu, Keys, Choose, Press, WaitFor, Script, Qat, Open, Focus, Cycle, Type>;
     Value value;
 
+    // Implicit on purpose: a step is any one of its cases. The constraint leaves copies and moves of
+    // Step itself to the constructors the compiler writes.
     template <typename Case>
+    // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload)
     requires(!std::is_same_v<std::remove_cvref_t<Case>, Step> && std::is_constructible_v<Value, Case>) Step(Case&& c)
-        : value(std::forward<Case>(c)) {}  // NOLINT(google-explicit-constructor): a step is any of its cases
+        : value(std::forward<Case>(c)) {}
 
     template <typename Case>
     bool is() const {

@@ -110,7 +110,7 @@ AXNode OfficeHost::selectTab(const std::string& name) const {
     // NOTE: pressing the selected tab collapses Office's ribbon, so a tab already showing is left alone.
     if (isSelected(*tab) && tabContent(*ribbon, name)) return *tab;
     tab->press();
-    (void)poll(clock(), 800, 20, [&] { return tabContent(*ribbon, name); });
+    (void)poll(clock(), kTabContentWaitMs, kPollIntervalMs, [&] { return tabContent(*ribbon, name); });
     return *tab;
 }
 

@@ -65,7 +65,7 @@ std::optional<AXNode> OfficeHost::attachedPopup(const AXNode& control) const {
 
 std::optional<AXNode> OfficeHost::newPopup(const AXNode& control, const std::string& label,
                                            const std::vector<AXNode>& before, std::uint32_t timeoutMs) const {
-    return poll(clock(), timeoutMs, 20, [&]() -> std::optional<AXNode> {
+    return poll(clock(), timeoutMs, kPollIntervalMs, [&]() -> std::optional<AXNode> {
         const auto popups = popupWindows();
         for (const auto& popup : popups) {
             const bool existed =
@@ -88,11 +88,11 @@ AXNode OfficeHost::open(const AXNode& control, const std::string& label) const {
     const bool moreOptions = control.help().find("For more options") != std::string::npos;
     if (contains(actions, "AXShowMenu")) {
         control.showMenu();
-        if (auto popup = newPopup(control, label, before, moreOptions ? 900 : 450)) return *popup;
+        if (auto popup = newPopup(control, label, before, moreOptions ? kMoreOptionsPopupWaitMs : kMenuPopupWaitMs)) return *popup;
     }
     if (!moreOptions && contains(actions, "AXPress")) {
         control.press();
-        if (auto popup = newPopup(control, label, before, 700)) return *popup;
+        if (auto popup = newPopup(control, label, before, kPressPopupWaitMs)) return *popup;
     }
     throw ExecError::popupDidNotOpen(label);
 }

@@ -17,7 +17,7 @@ void OfficeHost::post(const std::optional<KeyEvent>& event) const {
     KeyEvent marked = *event;
     marked.userData = kSyntheticEventMarker;
     platform_.keys.postToPid(pid_, marked);
-    sleepMs(clock(), kEventPauseMs);
+    clock().sleepMs(kEventPauseMs);
 }
 
 void OfficeHost::postKeys(const std::string& combo) const {

@@ -19,7 +19,7 @@ class VirtualClock final : public Clock {
 public:
     explicit VirtualClock(double start = 0) : micros_(toMicros(start)) {}
 
-    double now() const override { return micros_.load() / 1e6; }
+    double now() const override { return static_cast<double>(micros_.load()) / 1e6; }
     void sleep(double seconds) override;
 
     // Runs `reaction` once the clock reaches `atTime` (at the next sleep; at once there if it is past).
