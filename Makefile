@@ -1,5 +1,5 @@
 # Entry points. Each target does its own set-up, so they work on a fresh machine.
-.PHONY: setup configure build test test-sanitize test-tsan demo bench fuzz clean
+.PHONY: setup configure build test test-sanitize test-tsan demo bench fuzz check format lint clean
 
 setup:
 	@scripts/setup
@@ -34,6 +34,17 @@ bench: build
 fuzz: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
+
+# The layer check and the format check: quick, no build needed.
+check: setup
+	@scripts/check-layers
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+format: setup
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+lint: configure
+	@scripts/lint
 
 clean:
 	@rm -rf build

@@ -88,7 +88,8 @@ AXNode OfficeHost::open(const AXNode& control, const std::string& label) const {
     const bool moreOptions = control.help().find("For more options") != std::string::npos;
     if (contains(actions, "AXShowMenu")) {
         control.showMenu();
-        if (auto popup = newPopup(control, label, before, moreOptions ? kMoreOptionsPopupWaitMs : kMenuPopupWaitMs)) return *popup;
+        if (auto popup = newPopup(control, label, before, moreOptions ? kMoreOptionsPopupWaitMs : kMenuPopupWaitMs))
+            return *popup;
     }
     if (!moreOptions && contains(actions, "AXPress")) {
         control.press();
