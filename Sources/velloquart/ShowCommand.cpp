@@ -3,6 +3,7 @@
 #include "KeymapJson.h"
 #include "KeymapSource.h"
 #include "VelloquartCore/Text/Escaping.h"
+#include "VelloquartCore/Text/Join.h"
 
 #include <ostream>
 
@@ -10,15 +11,7 @@ namespace velloquart::cli {
 namespace {
 
 std::string describeAlternatives(const std::vector<Alternative>& alternatives) {
-    std::string out;
-    for (const auto& alternative : alternatives) {
-        if (!out.empty()) out += " | ";
-        for (std::size_t i = 0; i < alternative.size(); ++i) {
-            if (i > 0) out += " ; ";
-            out += alternative[i].description();
-        }
-    }
-    return out;
+    return text::join(alternatives, " | ", [](const Alternative& steps) { return describe(steps); });
 }
 
 void printNode(std::ostream& out, const KeyNode& node, int depth) {

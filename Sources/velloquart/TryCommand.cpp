@@ -3,16 +3,13 @@
 #include "KeymapSource.h"
 #include "VelloquartCore/SequenceEngine/SequenceEngine.h"
 #include "VelloquartCore/Text/Escaping.h"
+#include "VelloquartCore/Text/Join.h"
 
 #include <ostream>
 
 namespace velloquart::cli {
 
-std::string joinKeys(const std::vector<std::string>& keys) {
-    std::string out;
-    for (const auto& key : keys) out += (out.empty() ? "" : " ") + key;
-    return out;
-}
+std::string joinKeys(const std::vector<std::string>& keys) { return text::join(keys, " "); }
 
 void printTypedKeys(std::ostream& out, const Keymap::Ptr& keymap, const std::vector<std::string>& keys) {
     SequenceEngine engine(keymap);

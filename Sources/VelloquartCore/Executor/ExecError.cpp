@@ -1,4 +1,5 @@
 #include "VelloquartCore/Executor/ExecError.h"
+#include "VelloquartCore/Text/Join.h"
 
 namespace velloquart {
 
@@ -31,9 +32,8 @@ ExecError ExecError::itemNotFound(std::string item, std::string in) {
 }
 
 ExecError ExecError::menuNotFound(std::vector<std::string> titles) {
-    std::string joined;
-    for (std::size_t i = 0; i < titles.size(); ++i) joined += (i == 0 ? "" : " > ") + titles[i];
-    return {Kind::menuNotFound, std::move(titles), "Menu " + joined + " not found."};
+    std::string message = "Menu " + text::join(titles, " > ") + " not found.";
+    return {Kind::menuNotFound, std::move(titles), std::move(message)};
 }
 
 ExecError ExecError::dialogNotFound(std::string name) {

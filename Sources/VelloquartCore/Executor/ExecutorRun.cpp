@@ -10,15 +10,6 @@ constexpr std::int64_t kEntryBudgetMs = 30'000;
 
 double deadlineFrom(double t0) { return t0 + kEntryBudgetMs / 1000.0; }
 
-std::string alternativeText(const Alternative& steps) {
-    std::string out;
-    for (const auto& step : steps) {
-        if (!out.empty()) out += " ; ";
-        out += step.description();
-    }
-    return out;
-}
-
 }  // namespace
 
 std::int64_t Executor::msSince(double t0) const {
@@ -58,7 +49,7 @@ ExecResult Executor::run(const KeyNode& node) {
         const auto& steps = node.alternatives[i];
         const auto failure = attempt(steps, deadline);
         if (!failure) return {true, static_cast<int>(i), std::move(errors), msSince(t0)};
-        errors.push_back(alternativeText(steps) + ": " + failure->text);
+        errors.push_back(describe(steps) + ": " + failure->text);
         closeStrayPopups();
         if (failure->gaveUp) break;
     }

@@ -6,10 +6,12 @@
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Text/Canonical.h"
 #include "VelloquartCore/Text/CaseMapping.h"
+#include "VelloquartCore/Text/Join.h"
 #include "VelloquartCore/Text/Lines.h"
 #include "VelloquartCore/Text/Whitespace.h"
 
 #include <algorithm>
+#include <span>
 
 namespace velloquart {
 namespace {
@@ -26,16 +28,6 @@ void forEachPart(std::string_view text, std::string_view separator, Part part) {
         part(text.substr(start, at - start));
         start = at + separator.size();
     }
-}
-
-template <typename Strings>
-std::string join(const Strings& parts, std::string_view separator, std::size_t from = 0) {
-    std::string out;
-    for (std::size_t i = from; i < parts.size(); ++i) {
-        if (i > from) out += separator;
-        out += parts[i];
-    }
-    return out;
 }
 
 std::vector<ControlRef> parseRefs(std::string_view text) {
@@ -85,7 +77,7 @@ public:
                          std::to_string(Keymap::kMaxSequenceKeys) + " (dropped)");
         }
         // Almost every entry has just a label column and the steps; only more columns need joining.
-        const std::string joined = columns.size() > 2 ? join(columns, "  ", 1) : std::string();
+        const std::string joined = columns.size() > 2 ? text::join(std::span(columns).subspan(1), "  ") : std::string();
         const std::string_view rest = columns.size() > 2 ? std::string_view(joined) : columns[1];
         const auto op = Keymap::findOperator(rest);
         if (!op) return issue("missing = / > / >> before steps");
@@ -204,7 +196,7 @@ private:
     void update(KeyNode& node, const std::vector<std::string>& keys, const std::string& label,
                 std::vector<Alternative> alternatives, bool sticky) {
         if (!node.alternatives.empty() && !alternatives.empty() && node.sourceLine != 0) {
-            issue("duplicate sequence " + join(keys, " ") + " (first defined on line " +
+            issue("duplicate sequence " + text::join(keys, " ") + " (first defined on line " +
                   std::to_string(node.sourceLine) + ")");
         }
         if (!label.empty()) node.label = label;
@@ -306,7 +298,7 @@ std::string Keymap::unsafeKey(std::string_view path) {
     std::vector<std::string> parts;
     // The executor compares the key with one built the same way from the tab and control it opens.
     forEachPart(path, " > ", [&](std::string_view part) { parts.push_back(normalize(part)); });
-    return join(parts, ">");
+    return text::join(parts, ">");
 }
 
 namespace {
@@ -391,7 +383,7 @@ void Keymap::validatePrefixes() {
         std::sort(conflicts.begin(), conflicts.end());  // in child order
         // A key that cannot be typed is reported once, with the first sibling in its way, so the
         // report grows with the keymap rather than with the square of its keys.
-        const std::string under = join(node->path(), " ");
+        const std::string under = text::join(node->path(), " ");
         for (const auto& [a, b] : conflicts) {
             issues.push_back({node->children().at(order[b])->sourceLine,
                               "KeyTip '" + order[a] + "' is a prefix of '" + order[b] + "' under " + under});

@@ -1,31 +1,18 @@
 #include "VelloquartCore/Keymap/Step.h"
 
+#include "VelloquartCore/Text/Join.h"
 #include "VelloquartCore/Text/Utf8.h"
 
 namespace velloquart {
 namespace {
 
 std::string joinRefs(const std::vector<ControlRef>& refs) {
-    std::string out;
-    for (const auto& ref : refs) {
-        if (!out.empty()) out += " > ";
-        out += ref.description();
-    }
-    return out;
-}
-
-std::string joinItems(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items) {
-        if (!out.empty()) out += " > ";
-        out += item;
-    }
-    return out;
+    return text::join(refs, " > ", [](const ControlRef& ref) { return ref.description(); });
 }
 
 struct Describe {
     std::string operator()(const Step::Ribbon& s) const { return "ribbon " + joinRefs(s.refs); }
-    std::string operator()(const Step::Menu& s) const { return "menu " + joinItems(s.items); }
+    std::string operator()(const Step::Menu& s) const { return "menu " + text::join(s.items, " > "); }
     std::string operator()(const Step::Keys& s) const { return "keys " + s.combo; }
     std::string operator()(const Step::Choose& s) const { return "choose " + s.ref.description(); }
     std::string operator()(const Step::Press& s) const { return "press " + s.name; }
@@ -43,5 +30,9 @@ struct Describe {
 }  // namespace
 
 std::string Step::description() const { return std::visit(Describe{}, value); }
+
+std::string describe(const Alternative& steps) {
+    return text::join(steps, " ; ", [](const Step& step) { return step.description(); });
+}
 
 }  // namespace velloquart

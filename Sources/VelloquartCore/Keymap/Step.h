@@ -59,4 +59,7 @@ struct Step {
 
 using Alternative = std::vector<Step>;
 
+// The steps in keymap notation, separated by " ; ".
+std::string describe(const Alternative& steps);
+
 }  // namespace velloquart

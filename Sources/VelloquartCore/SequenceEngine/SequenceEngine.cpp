@@ -2,6 +2,7 @@
 
 #include "VelloquartCore/Text/Canonical.h"
 #include "VelloquartCore/Text/CaseMapping.h"
+#include "VelloquartCore/Text/Join.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -39,10 +40,7 @@ std::string SequenceEngine::Outcome::description() const {
         case Kind::invalid: out = "invalid"; break;
     }
     if (kind_ == Kind::descended || kind_ == Kind::execute) {
-        for (std::size_t i = 0; i < path_.size(); ++i) {
-            if (i > 0) payload += ' ';
-            payload += path_[i];
-        }
+        payload = text::join(path_, " ");
     } else {
         payload = letters_;
     }
