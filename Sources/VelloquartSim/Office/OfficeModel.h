@@ -115,7 +115,7 @@ struct OfficeModel {
     static OfficeModel excel();
     static OfficeModel powerPoint();
     // The built-in models are some 80 KB.
-    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
     // Throws ModelError naming the file and the place.
     static OfficeModel load(const std::filesystem::path& file);
