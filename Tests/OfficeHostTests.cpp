@@ -250,6 +250,25 @@ TEST(OfficeHostSelectTab, PressesAndWaitsForTheContentAtMostAboutEightHundredMil
     }
 }
 
+TEST(OfficeHostSelectTab, ATabThatDoesNotFitIsChosenFromTheTabGroupsOverflowMenu) {
+    auto model = hostModel();
+    model.window.size.width = 260;  // Home, Insert and Draw… fit; Page Layout and Data overflow
+    HostDesk d(std::move(model));
+    ASSERT_FALSE(d.host.tab("Page Layout"));
+    std::optional<AXNode> chosen;
+    // The menu opens at 50 ms (seen at 60), the content comes 100 ms after the press.
+    EXPECT_EQ(d.msTaken([&] { chosen = d.host.selectTab("page layout"); }), 160);
+    EXPECT_EQ(shown(chosen), "AXMenuButton 'More Tabs'");
+    EXPECT_EQ(d.office.selectedTab(), "Page\u00A0Layout");
+    EXPECT_EQ(d.office.openPopupCount(), 0u);
+
+    d.office.requests().resetCounts();
+    EXPECT_EQ(d.msTaken([&] { d.host.selectTab("Page Layout"); }), 0) << "showing already: the menu is not opened";
+    EXPECT_EQ(d.office.requests().count(SimRequest::performAction), 0u);
+    EXPECT_EQ(outcome([&] { return d.host.selectTab("Review"); }), "Ribbon tab 'Review' not found.");
+    EXPECT_EQ(d.office.openPopupCount(), 0u) << "the menu that did not hold it is closed again";
+}
+
 TEST(OfficeHostSelectTab, FindControlAndSelectTabReportTheFirstMissingLevel) {
     struct Case {
         std::function<void(sim::OfficeModel&)> change;
@@ -325,9 +344,9 @@ TEST_F(OfficeHostTest, FindControlReadsTheContentWithOneBatchedRequestPerElement
                   return host.findControl({"Nothing", std::nullopt, 1, false}, "Home");
               }),
               "'Nothing' not found on the Home tab.");
-    // The area, 4 groups, 4 + 3 + 5 controls and containers, and the 8 elements of the deep chain
-    // down to depth 8: Depth Nine, one level further, is never read.
-    EXPECT_EQ(office.requests().count(SimRequest::copyMultiple), 25u);
+    // The area, 5 groups, 4 + 3 + 5 + 1 controls and containers, the combo box's button, and the 8
+    // elements of the deep chain down to depth 8: Depth Nine, one level further, is never read.
+    EXPECT_EQ(office.requests().count(SimRequest::copyMultiple), 28u);
 }
 
 TEST_F(OfficeHostTest, FindItemSearchesAPopupAtOnceThroughItsGroups) {
@@ -380,6 +399,7 @@ TEST(OfficeHostOpen, ShowsTheMenuThenPressesWaitingForTheNewPopup) {
         {"Lone", "'Lone' didn't open.", 0, 0, {}},                          // more options without the menu action
         {"Lower", "'Lower' didn't open.", 460 + 700, 2, {"Home > Lower"}},  // the marker is case-sensitive
         {"Inert", "'Inert' didn't open.", 0, 0, {}},
+        {"Number Format", "AXMenu ''", 60, 1, {}},  // no action of its own: its button child is pressed
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -193,6 +193,35 @@ TEST(SimApps, ExcelFormatMenuWalk) {
               (std::vector<std::string>{"Home > Format > AutoFit Column Width", "Home > Format > Format Cells…"}));
 }
 
+// Controls as scripts that drive the real applications name them: the keymap's reference, with a
+// role or without, reaches the control a user means.
+TEST(SimApps, ReferencesWithAndWithoutARoleFindTheControlAUserMeans) {
+    struct Case {
+        OfficeModel (*model)();
+        const char* tab;
+        const char* ref;
+        const char* role;  // of the control found
+    };
+    const std::vector<Case> cases = {
+        {&OfficeModel::excel, "Home", "Format[checkbox]", "AXCheckBox"},  // Format Painter
+        {&OfficeModel::excel, "Home", "Format", "AXCheckBox"},            // it comes first
+        {&OfficeModel::excel, "Home", "Format[menubutton]", "AXMenuButton"},
+        {&OfficeModel::excel, "Home", "Number Format[combo]", "AXComboBox"},
+        {&OfficeModel::excel, "Home", "Number Format", "AXComboBox"},
+        {&OfficeModel::powerPoint, "Home", "Format[checkbox]", "AXCheckBox"},
+        {&OfficeModel::powerPoint, "Transitions", "Duration[AXIncrementor]", "AXIncrementor"},
+        {&OfficeModel::powerPoint, "Transitions", "Duration", "AXIncrementor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tab) + " > " + c.ref);
+        SimDesktop desk;
+        const auto& office = desk.launch(c.model());
+        const OfficeHost host(desk.corePlatform(), office.pid(), office.model().bundleIdentifier);
+        host.selectTab(c.tab);
+        EXPECT_EQ(host.findControl(ControlRef::parse(c.ref), c.tab).role(), c.role);
+    }
+}
+
 // An entry run on a fresh copy of the application, as the KeyTip controller runs it.
 struct Typed {
     ExecResult result;

@@ -78,6 +78,14 @@ TEST(SimModel, ErrorsNameTheFileAndThePlace) {
          R"({"name": "T", "bundleIdentifier": "t", "ribbon": {"selectedTab": "Data", "tabs": [{"title": "Home"}]}})",
          "/ribbon/selectedTab",
          "no tab is titled \"Data\""},
+        {"list button without a popup",
+         model(R"({"listButton": true})"),
+         control + "/listButton",
+         "the element has no popup"},
+        {"blocking without a popup",
+         model(R"({"blocksWhileOpen": true})"),
+         control + "/blocksWhileOpen",
+         "the element has no popup"},
         {"popup that contains itself",
          model(R"({"popup": "a"})", R"( "popups": {"a": {"items": [{"popup": "a"}]}},)"),
          "/popups/a/items/0/popup",
@@ -267,7 +275,9 @@ TEST(SimModel, DefaultsFollowTheRoleAndWhetherThereIsAPopup) {
         {"role": "AXMenuButton", "title": "Split", "command": true, "popup": {"items": [{"title": "Item"}]}},
         {"role": "AXMenuButton", "title": "Menu", "popup": {"items": []}},
         {"role": "AXComboBox", "description": "Font:"},
-        {"role": "AXStaticText", "title": "Label"})"),
+        {"role": "AXStaticText", "title": "Label"},
+        {"role": "AXComboBox", "description": "Number Format", "listButton": true, "popup": {"items": []}},
+        {"role": "AXIncrementor", "description": "Duration:"})"),
                                          "t");
     const auto& controls = read.ribbon.tabs[0].groups[0].controls;
     struct Expected {
@@ -281,6 +291,9 @@ TEST(SimModel, DefaultsFollowTheRoleAndWhetherThereIsAPopup) {
         {{"AXPress", "AXShowMenu"}, {"AXShowMenu", "AXPress"}, {}, false, true},
         {{}, {}, {"AXFocused", "AXSelectedTextRange", "AXValue"}, false, std::nullopt},
         {{}, {}, {}, false, std::nullopt},
+        // Its list opens only through the button child the builder gives it.
+        {{}, {}, {"AXFocused", "AXSelectedTextRange", "AXValue"}, false, std::nullopt},
+        {{"AXIncrement", "AXDecrement"}, {}, {"AXFocused", "AXSelectedTextRange", "AXValue"}, false, true},
     };
     ASSERT_EQ(controls.size(), expected.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {

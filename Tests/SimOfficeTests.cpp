@@ -48,6 +48,25 @@ TEST_F(SimOfficeTest, PressingTheShowingTabCollapsesTheRibbonUntilATabIsPressedA
     EXPECT_EQ(text(content(), "AXDescription"), "Home tab");
 }
 
+TEST_F(SimOfficeTest, TabGroupNamesTheShowingTabAndPressingItBringsACollapsedRibbonBack) {
+    EXPECT_EQ(text(ribbon(), "AXValueDescription"), "Home");
+    ribbon()->performAction("AXPress");
+    wait(0.1);
+    EXPECT_FALSE(office.ribbonCollapsed()) << "a showing ribbon stays as it is";
+
+    children(ribbon()).at(0)->performAction("AXPress");
+    wait(0.1);
+    ASSERT_TRUE(office.ribbonCollapsed());
+    EXPECT_EQ(text(ribbon(), "AXValueDescription"), "");
+    EXPECT_EQ(text(ribbon(), "AXValue"), "");
+
+    ribbon()->performAction("AXPress");
+    wait(0.1);
+    EXPECT_FALSE(office.ribbonCollapsed());
+    EXPECT_EQ(text(content(), "AXDescription"), "Home tab");
+    EXPECT_EQ(text(ribbon(), "AXValueDescription"), "Home");
+}
+
 // What each action on a control opens or does.
 TEST(SimOfficeActions, OpenPopupsOrPerformCommandsAsTheModelSays) {
     struct Case {
@@ -356,6 +375,122 @@ TEST_F(SimOfficeTest, QuickAccessToolbarButtonsSitOnTheMainWindow) {
     ASSERT_EQ(buttons.size(), 2u);
     buttons[1]->performAction("AXPress");
     EXPECT_EQ(office.commandLog(), std::vector<std::string>{"Quick Access Toolbar > Undo"});
+}
+
+// Controls as scripts see them in the real applications: a combo box whose list opens through its
+// button child, incrementors and sliders, pop-up buttons that block, a status bar with controls,
+// elements of the window below the ribbon, and tabs that overflow into a menu.
+class SimOfficeKindsTest : public ::testing::Test {
+protected:
+    SimDesktop desk;
+    SimOffice& office = desk.launch(OfficeModel::parse(R"({"name": "T", "bundleIdentifier": "t",
+      "timing": {"tabSwitchMs": 100, "popupOpenMs": 50},
+      "window": {"frame": [0, 37, 300, 600], "children": [{"role": "AXComboBox", "description": "name box", "value": "A1"}]},
+      "ribbon": {"tabs": [
+        {"title": "Home", "groups": [{"name": "G", "controls": [
+          {"role": "AXComboBox", "description": "Number Format", "value": "General", "listButton": true, "valueLagMs": 300,
+           "popup": {"kind": "menu", "items": [{"title": "General"}, {"title": "Percentage"}]}},
+          {"role": "AXIncrementor", "description": "Duration:", "value": 2},
+          {"role": "AXPopUpButton", "description": "Sound", "blocksWhileOpen": true,
+           "popup": {"kind": "menu", "items": [{"title": "Chime"}]}}]}]},
+        {"title": "Insert"}, {"title": "Page Layout"}, {"title": "Formulas"}, {"title": "Review"}]},
+      "statusBar": {"texts": ["Ready"], "cellMode": true, "controls": [
+        {"role": "AXRadioGroup", "description": "View", "children": [
+          {"role": "AXRadioButton", "description": "Normal", "value": 1}, {"role": "AXRadioButton", "description": "Page Layout", "value": 0}]},
+        {"role": "AXSlider", "description": "Zoom", "value": 100}]}})",
+                                                       "kinds.json"));
+    AXElementRef app = desk.accessibility().createApplication(office.pid());
+    AXElementRef mainWindow() { return elementAttribute(app, "AXMainWindow"); }
+    AXElementRef ribbon() { return child(mainWindow(), "AXTabGroup"); }
+    void wait(double seconds) { desk.clock().sleep(seconds); }
+};
+
+TEST_F(SimOfficeKindsTest, ComboBoxListOpensOnlyThroughItsButtonAndItsValueFollowsAChoiceLate) {
+    const auto combo = office.element("Home > Number Format", "AXComboBox");
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->copyActionNames().names, std::vector<std::string>{}) << "no menu action of its own";
+    const auto button = child(combo, "AXButton");
+    ASSERT_TRUE(button);
+    ASSERT_EQ(button->performAction("AXPress"), AXStatus::success);
+    wait(0.05);
+    const auto list = child(combo, "AXMenu");
+    ASSERT_TRUE(list) << "the list hangs below the combo box, not below its button";
+    EXPECT_FALSE(child(button, "AXMenu"));
+
+    office.element("Home > Number Format > Percentage")->performAction("AXPress");
+    EXPECT_EQ(office.openPopupCount(), 0u);
+    wait(0.299);
+    EXPECT_EQ(text(combo, "AXValue"), "General");
+    wait(0.001);
+    EXPECT_EQ(text(combo, "AXValue"), "Percentage");
+}
+
+TEST_F(SimOfficeKindsTest, IncrementorsAndSlidersStepTheirValueAndAreLogged) {
+    struct Case {
+        const char* path;
+        const char* action;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"Home > Duration", "AXIncrement", 3},
+        {"Home > Duration", "AXDecrement", 2},
+        {"Status Bar > Zoom", "AXDecrement", 99},
+    };
+    std::vector<std::string> log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.action);
+        const auto element = office.element(c.path);
+        ASSERT_TRUE(element);
+        ASSERT_EQ(element->performAction(c.action), AXStatus::success);
+        EXPECT_EQ(number(element, "AXValue"), c.value);
+        log.push_back(std::string(c.path) +
+                      (std::string_view(c.action) == "AXIncrement" ? " increment" : " decrement"));
+    }
+    EXPECT_EQ(office.commandLog(), log);
+    EXPECT_EQ(office.element("Home > Duration")->setAttributeValue("AXFocused", true), AXStatus::success);
+}
+
+TEST_F(SimOfficeKindsTest, PopUpButtonThatBlocksAnswersAfterTheTimeOutWithItsMenuOpen) {
+    app->setMessagingTimeout(1.0);
+    const auto sound = office.element("Home > Sound");
+    const double start = desk.clock().now();
+    EXPECT_EQ(sound->performAction("AXShowMenu"), AXStatus::cannotComplete);
+    EXPECT_DOUBLE_EQ(desk.clock().now() - start, 1.0);
+    EXPECT_EQ(office.openPopupCount(), 1u);
+    EXPECT_TRUE(child(sound, "AXMenu"));
+}
+
+TEST_F(SimOfficeKindsTest, StatusBarHoldsControlsAfterItsTextsAndTheWindowItsOwnElements) {
+    const auto bar = child(mainWindow(), "AXGroup");
+    std::vector<std::string> roles;
+    for (const auto& element : children(bar)) roles.push_back(text(element, "AXRole"));
+    EXPECT_EQ(roles, (std::vector<std::string>{"AXStaticText", "AXRadioGroup", "AXSlider"}));
+    EXPECT_EQ(children(child(bar, "AXRadioGroup")).size(), 2u);
+    EXPECT_EQ(office.cellMode(), "Ready");
+    EXPECT_EQ(text(child(mainWindow(), "AXComboBox"), "AXDescription"), "name box");
+}
+
+TEST_F(SimOfficeKindsTest, TabsThatDoNotFitAreItemsOfAMenuButtonInTheTabGroup) {
+    std::vector<std::string> shown;
+    for (const auto& tab : children(ribbon())) {
+        if (text(tab, "AXRole") == "AXRadioButton") shown.push_back(text(tab, "AXTitle"));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Home", "Insert", "Page Layout"}));
+    const auto more = child(ribbon(), "AXMenuButton");
+    ASSERT_TRUE(more);
+    more->performAction("AXPress");
+    wait(0.05);
+    std::vector<std::string> hidden;
+    for (const auto& item : children(child(more, "AXMenu"))) hidden.push_back(text(item, "AXTitle"));
+    EXPECT_EQ(hidden, (std::vector<std::string>{"Formulas", "Review"}));
+
+    children(child(more, "AXMenu")).at(1)->performAction("AXPress");
+    wait(0.1);
+    EXPECT_EQ(office.selectedTab(), "Review");
+    EXPECT_EQ(text(child(ribbon(), "AXScrollArea"), "AXDescription"), "Review tab");
+    EXPECT_EQ(text(ribbon(), "AXValueDescription"), "Review");
+    EXPECT_EQ(office.openPopupCount(), 0u);
+    EXPECT_TRUE(office.commandLog().empty());
 }
 
 }  // namespace

@@ -106,12 +106,34 @@ AXNode OfficeHost::selectTab(const std::string& name) const {
             break;
         }
     }
-    if (!tab) throw ExecError::tabNotFound(name);
+    if (!tab) return selectOverflowTab(*ribbon, name);
     // NOTE: pressing the selected tab collapses Office's ribbon, so a tab already showing is left alone.
     if (isSelected(*tab) && tabContent(*ribbon, name)) return *tab;
     tab->press();
     (void)poll(clock(), kTabContentWaitMs, kPollIntervalMs, [&] { return tabContent(*ribbon, name); });
     return *tab;
+}
+
+AXNode OfficeHost::selectOverflowTab(const AXNode& ribbon, const std::string& name) const {
+    // NOTE: tabs that do not fit in the window are items of a menu button in the tab group.
+    for (const auto& more : childrenWithRole(ribbon, "AXMenuButton")) {
+        if (tabContent(ribbon, name)) return more;
+        std::optional<AXNode> menu;
+        try {
+            menu = open(more, more.name());
+        } catch (const ExecError&) {
+            continue;
+        }
+        const auto item = findItem(ControlRef{name, std::nullopt, 1, false}, *menu);
+        if (!item) {
+            escape();
+            continue;
+        }
+        item->press();
+        (void)poll(clock(), kTabContentWaitMs, kPollIntervalMs, [&] { return tabContent(ribbon, name); });
+        return more;  // the item went with its menu
+    }
+    throw ExecError::tabNotFound(name);
 }
 
 }  // namespace velloquart

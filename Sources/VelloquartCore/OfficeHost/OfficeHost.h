@@ -59,6 +59,9 @@ public:
 
 private:
     std::optional<AXNode> attachedPopup(const AXNode& control) const;
+    // A tab that is not among the tab group's radio buttons, chosen from its overflow menu; returns
+    // that menu's button.
+    AXNode selectOverflowTab(const AXNode& ribbon, const std::string& name) const;
     std::optional<AXNode> newPopup(const AXNode& control, const std::string& label, const std::vector<AXNode>& before,
                                    std::uint32_t timeoutMs) const;
     void post(const std::optional<KeyEvent>& event) const;

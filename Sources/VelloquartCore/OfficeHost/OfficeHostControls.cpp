@@ -95,6 +95,16 @@ AXNode OfficeHost::open(const AXNode& control, const std::string& label) const {
         control.press();
         if (auto popup = newPopup(control, label, before, kPressPopupWaitMs)) return *popup;
     }
+    // NOTE: Office's combo boxes (Number Format) open their list only through their own arrow
+    // button, and the list then hangs below the combo box as its AXMenu child.
+    if (control.role() == "AXComboBox") {
+        for (const auto& child : control.children()) {
+            if (child.role() != "AXButton") continue;
+            child.press();
+            if (auto popup = newPopup(control, label, before, kPressPopupWaitMs)) return *popup;
+            break;
+        }
+    }
     throw ExecError::popupDidNotOpen(label);
 }
 

@@ -18,7 +18,9 @@ const std::set<std::string, std::less<>> kPressableRoles = {
     "AXMenuBarItem",
     "AXPopUpButton",
 };
-const std::set<std::string, std::less<>> kEditableRoles = {"AXTextField", "AXComboBox"};
+const std::set<std::string, std::less<>> kEditableRoles = {"AXTextField", "AXComboBox", "AXIncrementor"};
+// Controls that step their value, as an incrementor's arrows and a slider do.
+const std::set<std::string, std::less<>> kSteppingRoles = {"AXIncrementor", "AXSlider"};
 
 using Limits = std::numeric_limits<std::int64_t>;
 
@@ -137,7 +139,7 @@ OfficeModel ModelReader::model(const JsonCursor& root) {
     }
     if (root.has("window")) {
         const auto window = root["window"];
-        window.allowOnly({"title", "frame", "mainWindowAttribute", "note"});
+        window.allowOnly({"title", "frame", "mainWindowAttribute", "children", "note"});
         model.window.title = window.string("title", "");
         if (window.has("frame")) {
             const auto frame = numbers(window["frame"], 4);
@@ -154,14 +156,16 @@ OfficeModel ModelReader::model(const JsonCursor& root) {
         for (const auto& [id, at] : root["dialogs"].members()) model.dialogs[id] = dialog(at);
     }
     model.ribbon = ribbon(root["ribbon"]);
+    if (root.has("window")) model.window.children = elements(root["window"], "children", "AXButton", false);
     model.quickAccessToolbar = elements(root, "quickAccessToolbar", "AXButton", false);
     model.menuBar = elements(root, "menuBar", "AXMenuBarItem", false);
     if (root.has("statusBar")) {
         const auto bar = root["statusBar"];
-        bar.allowOnly({"description", "texts", "cellMode", "note"});
+        bar.allowOnly({"description", "texts", "controls", "cellMode", "note"});
         OfficeModel::StatusBar statusBar;
         statusBar.description = bar.string("description", statusBar.description);
         statusBar.texts = bar.strings("texts");
+        statusBar.controls = elements(bar, "controls", "AXButton", false);
         statusBar.cellMode = bar.boolean("cellMode", false);
         if (statusBar.cellMode && statusBar.texts.empty()) bar.fail("a status bar with cell mode needs a text");
         model.statusBar = std::move(statusBar);
@@ -217,9 +221,11 @@ std::vector<ElementModel> ModelReader::elements(const JsonCursor& at, std::strin
 }
 
 ElementModel ModelReader::element(const JsonCursor& at, const std::string& defaultRole, bool inDialog) {
-    at.allowOnly({"role",    "subrole",    "title",    "description",    "help",    "identifier", "value", "enabled",
-                  "actions", "command",    "popup",    "opensPopupWith", "dialog",  "children",   "items", "large",
-                  "frame",   "attributes", "settable", "closesDialog",   "default", "note"});
+    at.allowOnly({"role",       "subrole",        "title",        "description",     "help",
+                  "identifier", "value",          "enabled",      "actions",         "command",
+                  "popup",      "opensPopupWith", "listButton",   "blocksWhileOpen", "valueLagMs",
+                  "dialog",     "children",       "items",        "large",           "frame",
+                  "attributes", "settable",       "closesDialog", "default",         "note"});
     if (depth_ >= kMaxNesting) at.fail(deeperThanTheLimit());
     const Deeper level(depth_, deepest_);
     ElementModel e;
@@ -241,12 +247,15 @@ ElementModel ModelReader::element(const JsonCursor& at, const std::string& defau
     e.children = elements(at, "children", defaultRole, inDialog);
     e.menuItems = elements(at, "items", "AXMenuItem", inDialog);
 
+    e.listButton = at.boolean("listButton", false);
+    if (e.listButton && !e.popup) at["listButton"].fail("the element has no popup");
     const bool pressable = kPressableRoles.contains(e.role);
     if (at.has("actions")) {
         e.actions = at.strings("actions");
     } else {
         if (pressable) e.actions.push_back("AXPress");
-        if (e.popup) e.actions.push_back("AXShowMenu");
+        if (kSteppingRoles.contains(e.role)) e.actions.insert(e.actions.end(), {"AXIncrement", "AXDecrement"});
+        if (e.popup && !e.listButton) e.actions.push_back("AXShowMenu");
     }
     const bool opensSomething = e.popup || !e.menuItems.empty();
     if (at.has("command") && at["command"].json().is_string()) {
@@ -257,11 +266,16 @@ ElementModel ModelReader::element(const JsonCursor& at, const std::string& defau
     }
     if (e.popup) {
         e.opensPopupWith = at.has("opensPopupWith") ? at.strings("opensPopupWith")
+                           : e.listButton           ? std::vector<std::string>{}
                            : e.performsCommand      ? std::vector<std::string>{"AXShowMenu"}
                                                     : std::vector<std::string>{"AXShowMenu", "AXPress"};
-    } else if (at.has("opensPopupWith")) {
-        at["opensPopupWith"].fail("the element has no popup");
+        e.blocksWhileOpen = at.boolean("blocksWhileOpen", false);
+    } else {
+        for (const std::string_view key : {"opensPopupWith", "blocksWhileOpen"}) {
+            if (at.has(key)) at[key].fail("the element has no popup");
+        }
     }
+    e.valueLag = milliseconds(at, "valueLagMs", 0);
     if (at.has("dialog")) {
         e.dialog = at["dialog"].string();
         dialogReferences_.emplace_back(at["dialog"], e.dialog);

@@ -27,6 +27,10 @@ struct ElementModel {
     std::string command;  // logged when pressed; empty: the element's label path
     std::shared_ptr<const PopupModel> popup;
     std::vector<std::string> opensPopupWith;  // the actions that open the popup
+    bool listButton = false;                  // the popup opens by pressing an AXButton child (a combo box's list)
+    bool blocksWhileOpen = false;             // the action that opens the popup answers only after the time-out
+    double valueLag = 0;                      // a combo box: how long its value takes to follow a chosen item
+    std::optional<std::size_t> selectsTab;    // set by the builder on a tab-overflow item: the tab it selects
     std::string dialog;                       // id of the dialog that pressing opens
     std::vector<ElementModel> children;
     std::vector<ElementModel> menuItems;                       // a menu-bar submenu, always in the tree
@@ -85,7 +89,8 @@ struct OfficeModel {
         std::string title;
         AXPoint position{0, 37};
         AXSize size{1440, 900};
-        bool mainWindowAttribute = true;  // whether the application answers "AXMainWindow"
+        bool mainWindowAttribute = true;     // whether the application answers "AXMainWindow"
+        std::vector<ElementModel> children;  // below the ribbon: the name box, the grid, task panes
     };
     struct Ribbon {
         std::string description = "ribbon";
@@ -97,7 +102,8 @@ struct OfficeModel {
     struct StatusBar {
         std::string description = "Status Bar";
         std::vector<std::string> texts;
-        bool cellMode = false;  // the first text shows Ready / Enter / Edit
+        std::vector<ElementModel> controls;  // after the texts: buttons, a radio group of views, a zoom slider
+        bool cellMode = false;               // the first text shows Ready / Enter / Edit
     };
 
     std::string name;

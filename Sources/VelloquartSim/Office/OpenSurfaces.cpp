@@ -56,6 +56,13 @@ bool OpenSurfaces::closeFrontPopup() {
     return true;
 }
 
+SimNode::Ref OpenSurfaces::anchorOf(const SimNode& node) const {
+    // From the front: a submenu attached to an item lies inside the popup that holds the item.
+    const auto found =
+        std::find_if(popups_.rbegin(), popups_.rend(), [&](const Popup& p) { return holds(*p.root, node); });
+    return found == popups_.rend() ? nullptr : found->anchor;
+}
+
 void OpenSurfaces::closeAllPopups() {
     while (closeFrontPopup()) {
     }

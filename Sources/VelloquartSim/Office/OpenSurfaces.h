@@ -22,6 +22,8 @@ public:
     bool closeFrontPopup();
     void closeAllPopups();
     std::size_t popupCount() const { return popups_.size(); }
+    // The control whose open popup holds `node`, if any.
+    SimNode::Ref anchorOf(const SimNode& node) const;
 
     // A window joins the application's windows; a sheet becomes a child of the main window.
     void openDialog(SimNode::Ref root);

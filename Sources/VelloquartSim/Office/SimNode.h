@@ -26,9 +26,13 @@ public:
         std::optional<std::string> command;       // logged when pressed
         std::shared_ptr<const PopupModel> popup;  // opened by one of `opensPopupWith`
         std::vector<std::string> opensPopupWith;
-        std::string dialog;         // id of the dialog pressing opens
-        bool closesDialog = false;  // a dialog button: pressing closes its dialog
-        bool isDefault = false;     // the dialog button Return presses
+        bool popupOnParent = false;    // a combo box's list button: the popup is its parent's
+        bool blocksWhileOpen = false;  // the action that opens the popup answers only after the time-out
+        double valueLag = 0;           // a combo box: delay before its value follows a chosen item
+        bool expandsRibbon = false;    // the tab group: pressing it brings a collapsed ribbon back
+        std::string dialog;            // id of the dialog pressing opens
+        bool closesDialog = false;     // a dialog button: pressing closes its dialog
+        bool isDefault = false;        // the dialog button Return presses
     };
 
     explicit SimNode(std::string role) : role_(std::move(role)) {}

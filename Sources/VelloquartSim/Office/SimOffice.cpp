@@ -46,6 +46,7 @@ SimOffice::SimOffice(OfficeModel model, std::int32_t pid, VirtualClock& clock)
     if (model_.ribbon.collapsed) {
         markSelected();
         collapsed_ = true;
+        showRibbonValue("");
     } else {
         showTab(selectedTab_);
     }
@@ -135,20 +136,34 @@ AXActionNamesResult SimOffice::actionNames(const SimNode::Ref& node) {
 }
 
 AXStatus SimOffice::perform(const SimNode::Ref& node, std::string_view action) {
-    return serve<AXStatus>(SimRequest::performAction, *node, [&] {
+    bool blocks = false;
+    const AXStatus status = serve<AXStatus>(SimRequest::performAction, *node, [&] {
         if (!contains(node->actions, action)) return AXStatus::actionUnsupported;
         if (!isEnabled(*node)) return AXStatus::failure;
         const auto& behaviour = node->behaviour;
         if (behaviour.tab) {
             pressTab(*behaviour.tab);
         } else if (behaviour.popup && contains(behaviour.opensPopupWith, action)) {
+            const SimNode::Ref anchor =
+                behaviour.popupOnParent && node->parent() ? node->parent()->shared_from_this() : node;
             later(behaviour.popup->openDelay.value_or(timing_.popupOpen),
-                  [node](SimOffice& office) { office.openPopup(node); });
+                  [anchor](SimOffice& office) { office.openPopup(anchor); });
+            blocks = behaviour.blocksWhileOpen;
+        } else if (behaviour.expandsRibbon) {
+            if (collapsed_) later(timing_.tabSwitch, [](SimOffice& office) { office.showTab(office.selectedTab_); });
+        } else if (action == "AXIncrement" || action == "AXDecrement") {
+            step(*node, action == "AXIncrement" ? 1 : -1);
         } else if (action == "AXPress") {
             press(node);
         }
         return AXStatus::success;
     });
+    if (!blocks) return status;
+    // NOTE: Office's pop-up buttons answer the action only when their menu closes; the caller gives
+    // up after its messaging time-out while the menu is open. The wait runs unlocked so that the
+    // menu can open meanwhile.
+    clock_.sleep(gate_.messagingTimeout());
+    return AXStatus::cannotComplete;
 }
 
 AXStatus SimOffice::setAttribute(const SimNode::Ref& node, std::string_view attribute, const AXValue& value) {
@@ -210,6 +225,13 @@ void SimOffice::markSelected() {
     for (const auto& tab : tabs) {
         if (tab->behaviour.tab) tab->attributes["AXValue"] = *tab->behaviour.tab == selectedTab_ ? 1.0 : 0.0;
     }
+    showRibbonValue(model_.ribbon.tabs[selectedTab_].title);
+}
+
+void SimOffice::showRibbonValue(const std::string& tab) {
+    // The tab group names the tab it shows, and nothing while the ribbon is collapsed.
+    tree_.ribbon->attributes["AXValue"] = tab;
+    tree_.ribbon->attributes["AXValueDescription"] = tab;
 }
 
 void SimOffice::showTab(std::size_t index) {
@@ -229,6 +251,7 @@ void SimOffice::collapseRibbon() {
     if (content_) tree_.ribbon->remove(*content_);
     content_ = nullptr;
     collapsed_ = true;
+    showRibbonValue("");
     auto frame = *TreeBuilder::frameOf(*tree_.ribbon);
     frame.size.height = geometry::kTabRowHeight;
     TreeBuilder::setFrame(*tree_.ribbon, frame);
@@ -242,11 +265,22 @@ void SimOffice::press(const SimNode::Ref& node) {
     }
     const auto& behaviour = node->behaviour;
     if (behaviour.command) log(*behaviour.command);
+    if (const auto list = surfaces_.anchorOf(*node); list && list->role() == "AXComboBox") {
+        later(list->behaviour.valueLag,
+              [list, value = node->label()](SimOffice&) { list->attributes["AXValue"] = value; });
+    }
     if (behaviour.command || !behaviour.dialog.empty()) surfaces_.closeAllPopups();
     if (behaviour.closesDialog) {
         if (const auto dialog = surfaces_.dialogHolding(*node)) surfaces_.closeDialog(*dialog);
     }
     if (!behaviour.dialog.empty()) requestDialog(behaviour.dialog);
+}
+
+void SimOffice::step(SimNode& node, int direction) {
+    log(node.path + (direction > 0 ? " increment" : " decrement"));
+    const auto found = node.attributes.find("AXValue");
+    if (found == node.attributes.end()) return;
+    if (auto* number = std::get_if<double>(&found->second)) *number += direction;
 }
 
 void SimOffice::openPopup(const SimNode::Ref& anchor) {

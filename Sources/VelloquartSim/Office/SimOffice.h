@@ -76,9 +76,12 @@ private:
 
     void pressTab(std::size_t index);
     void markSelected();
+    void showRibbonValue(const std::string& tab);
     void showTab(std::size_t index);
     void collapseRibbon();
     void press(const SimNode::Ref& node);
+    // An incrementor's or slider's arrow: logs it, and moves a numeric value by one.
+    void step(SimNode& node, int direction);
     void openPopup(const SimNode::Ref& anchor);
     void requestDialog(const std::string& id);
     void openDialog(const std::string& id);

@@ -36,6 +36,8 @@ double ribbonControlWidth(const ElementModel& model) {
     return 30;
 }
 
+double tabWidth(const std::string& title) { return 16 + textWidth(title); }
+
 SimNode::Ref textNode(const std::string& role, const std::string& attribute, const std::string& text) {
     auto node = std::make_shared<SimNode>(role);
     node->attributes[attribute] = text;
@@ -92,6 +94,9 @@ SimNode::Ref TreeBuilder::element(const ElementModel& model, const std::string& 
     if (model.performsCommand) behaviour.command = model.command.empty() ? node->path : model.command;
     behaviour.popup = model.popup;
     behaviour.opensPopupWith = model.opensPopupWith;
+    behaviour.blocksWhileOpen = model.blocksWhileOpen;
+    behaviour.valueLag = model.valueLag;
+    behaviour.tab = model.selectsTab;
     behaviour.dialog = model.dialog;
     behaviour.closesDialog = model.closesDialog;
     behaviour.isDefault = model.isDefault;
@@ -110,12 +115,30 @@ SimNode::Ref TreeBuilder::element(const ElementModel& model, const std::string& 
           node->path,
           frame ? std::optional(frame->origin) : std::nullopt,
           frame ? frame->size.width : 0);
+    if (model.listButton) node->append(listButton(*node, frame));
     if (!model.menuItems.empty()) {
         auto menu = std::make_shared<SimNode>("AXMenu");
         stack(*menu, model.menuItems, node->path, std::nullopt, 0);
         node->append(std::move(menu));
     }
     return node;
+}
+
+SimNode::Ref TreeBuilder::listButton(const SimNode& owner, std::optional<Rect> ownerFrame) {
+    // NOTE: Office's Number Format combo box opens its list only through this arrow button; the list
+    // then hangs below the combo box itself, as its AXMenu child.
+    auto button = std::make_shared<SimNode>("AXButton");
+    button->actions = {"AXPress"};
+    button->attributes["AXEnabled"] = true;
+    button->path = owner.path;
+    button->behaviour.popup = owner.behaviour.popup;
+    button->behaviour.opensPopupWith = {"AXPress"};
+    button->behaviour.popupOnParent = true;
+    if (ownerFrame) {
+        const double side = ownerFrame->size.height;
+        setFrame(*button, {{ownerFrame->maxX() - side, ownerFrame->origin.y}, {side, side}});
+    }
+    return button;
 }
 
 void TreeBuilder::stack(SimNode& parent, const std::vector<ElementModel>& models, const std::string& parentPath,
@@ -143,10 +166,13 @@ TreeBuilder::Application TreeBuilder::application() const {
 
     result.ribbon = std::make_shared<SimNode>("AXTabGroup");
     if (!model_.ribbon.description.empty()) result.ribbon->attributes["AXDescription"] = model_.ribbon.description;
+    result.ribbon->actions = {"AXPress"};
+    result.ribbon->behaviour.expandsRibbon = true;
     const double ribbonTop = window.origin.y + g::kTitleBarHeight;
     setFrame(*result.ribbon, {{window.origin.x, ribbonTop}, {window.size.width, g::kTabRowHeight}});
     double x = window.origin.x + 12;
-    for (std::size_t i = 0; i < model_.ribbon.tabs.size(); ++i) {
+    const std::size_t shown = tabsThatFit();
+    for (std::size_t i = 0; i < shown; ++i) {
         const auto& title = model_.ribbon.tabs[i].title;
         auto tab = textNode("AXRadioButton", "AXTitle", title);
         tab->attributes["AXValue"] = 0.0;
@@ -154,10 +180,14 @@ TreeBuilder::Application TreeBuilder::application() const {
         tab->actions = {"AXPress"};
         tab->behaviour.tab = i;
         tab->path = title;
-        const double width = 16 + textWidth(title);
+        const double width = tabWidth(title);
         setFrame(*tab, {{x, ribbonTop + 4}, {width, g::kRowHeight}});
         x += width + 4;
         result.ribbon->append(std::move(tab));
+    }
+    if (shown < model_.ribbon.tabs.size()) {
+        result.ribbon->append(
+            element(tabOverflow(shown), "", Rect{{x, ribbonTop + 4}, {kOverflowWidth, g::kRowHeight}}));
     }
     SimNode::Ref ribbonParent = result.mainWindow;
     for (int level = 0; level < model_.ribbon.nesting; ++level) {
@@ -167,11 +197,54 @@ TreeBuilder::Application TreeBuilder::application() const {
     }
     ribbonParent->append(result.ribbon);
     if (model_.statusBar) result.mainWindow->append(statusBar(result.modeText));
+    const double belowRibbon = ribbonTop + g::kTabRowHeight + g::kRibbonContentHeight + 4;
+    stack(*result.mainWindow,
+          model_.window.children,
+          "",
+          AXPoint{window.origin.x + 8, belowRibbon},
+          window.size.width - 16);
 
     result.menuBar = menuBar();
     result.application->append(result.mainWindow);
     result.application->append(result.menuBar);
     return result;
+}
+
+std::size_t TreeBuilder::tabsThatFit() const {
+    const auto& tabs = model_.ribbon.tabs;
+    const double right = windowFrame().maxX();
+    double x = windowFrame().origin.x + 12;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        x += tabWidth(tabs[i].title) + 4;
+        // The last tab needs no room for the overflow button beside it.
+        const double room = i + 1 == tabs.size() ? 0 : kOverflowWidth;
+        if (x + room > right) return i;
+    }
+    return tabs.size();
+}
+
+ElementModel TreeBuilder::tabOverflow(std::size_t firstHidden) const {
+    auto popup = std::make_shared<PopupModel>();
+    popup->kind = PopupModel::Kind::menu;
+    const auto& tabs = model_.ribbon.tabs;
+    for (std::size_t i = firstHidden; i < tabs.size(); ++i) {
+        ElementModel item;
+        item.role = "AXMenuItem";
+        item.title = tabs[i].title;
+        item.actions = {"AXPress"};
+        item.enabled = true;
+        item.selectsTab = i;
+        popup->items.push_back(std::move(item));
+    }
+    ElementModel button;
+    button.role = "AXMenuButton";
+    // NOTE: the overflow button's label is not known; scripts reach it as the tab group's menu button.
+    button.description = "More Tabs";
+    button.actions = {"AXPress", "AXShowMenu"};
+    button.enabled = true;
+    button.popup = std::move(popup);
+    button.opensPopupWith = {"AXShowMenu", "AXPress"};
+    return button;
 }
 
 void TreeBuilder::addWindowButtons(SimNode& window) const {
@@ -210,6 +283,7 @@ SimNode::Ref TreeBuilder::statusBar(SimNode::Ref& modeText) const {
     const Rect window = windowFrame();
     const auto& model = *model_.statusBar;
     auto bar = textNode("AXGroup", "AXDescription", model.description);
+    bar->path = model.description;
     setFrame(*bar, {{window.origin.x, window.maxY() - g::kStatusBarHeight}, {window.size.width, g::kStatusBarHeight}});
     double x = window.origin.x + 8;
     for (const auto& text : model.texts) {
@@ -218,6 +292,19 @@ SimNode::Ref TreeBuilder::statusBar(SimNode::Ref& modeText) const {
         setFrame(*node, {{x, window.maxY() - g::kStatusBarHeight + 4}, {160, 16}});
         x += 170;
         if (model.cellMode && !modeText) modeText = node;
+        bar->append(std::move(node));
+    }
+    const double top = window.maxY() - g::kStatusBarHeight + 2;
+    for (const auto& control : model.controls) {
+        const double width = control.children.empty() ? 90 : 24 * static_cast<double>(control.children.size());
+        auto node = element(control, bar->path, Rect{{x, top}, {width, g::kStatusBarHeight - 4}});
+        // Radio buttons of a group of views stand side by side, not stacked.
+        double childX = x;
+        for (const auto& child : node->children()) {
+            setFrame(*child, {{childX, top}, {24, g::kStatusBarHeight - 4}});
+            childX += 24;
+        }
+        x += width + 8;
         bar->append(std::move(node));
     }
     return bar;

@@ -44,11 +44,17 @@ private:
     // Lays the elements out one below the other from `origin` (no frames without one).
     void stack(SimNode& parent, const std::vector<ElementModel>& models, const std::string& parentPath,
                std::optional<AXPoint> origin, double width) const;
+    static SimNode::Ref listButton(const SimNode& owner, std::optional<Rect> ownerFrame);
+    // How many tabs fit in the window's width; the rest go into the overflow menu button.
+    std::size_t tabsThatFit() const;
+    ElementModel tabOverflow(std::size_t firstHidden) const;
     SimNode::Ref menuBar() const;
     SimNode::Ref quickAccessToolbar() const;
     SimNode::Ref statusBar(SimNode::Ref& modeText) const;
     void addWindowButtons(SimNode& window) const;
     Rect windowFrame() const { return {model_.window.position, model_.window.size}; }
+
+    static constexpr double kOverflowWidth = 30;
 
     const OfficeModel& model_;
     const EnabledOverrides& overrides_;
