@@ -428,7 +428,7 @@ TEST_F(ElementsTest, SnapshotFieldsOfAnotherKindReadAsMissing) {
 TEST_F(ElementsTest, FindCountsMatchesInPreOrderWithoutTheContainers) {
     // The group described "Borders" comes first in pre-order but is never a candidate.
     const auto snaps = snapshot(content(), 8, structuralRoles());
-    const auto found = [&](ControlRef ref) -> std::string {
+    const auto found = [&](const ControlRef& ref) -> std::string {
         const auto snap = find(snaps, ref);
         return snap ? snap->node.identifier() : "none";
     };
