@@ -1,6 +1,7 @@
 #pragma once
 // A whole simulated desktop in a few lines: the virtual clock, the workspace, key posting, the
-// accessibility permission and the running Office applications.
+// accessibility permission, the running Office applications, and for the application module the
+// event tap, the keyboard layout and the main queue.
 //   SimDesktop desk;
 //   auto& excel = desk.launch(OfficeModel::excel());
 //   desk.activate(excel);
@@ -13,10 +14,14 @@
 #include <vector>
 
 #include "VelloquartCore/Platform/CorePlatform.h"
+#include "VelloquartMac/Platform/MacPlatform.h"
 #include "VelloquartSim/Office/OfficeModel.h"
 #include "VelloquartSim/Office/SimAccessibility.h"
 #include "VelloquartSim/Office/SimOffice.h"
+#include "VelloquartSim/System/SimEventTap.h"
 #include "VelloquartSim/System/SimKeyPoster.h"
+#include "VelloquartSim/System/SimKeyboardLayout.h"
+#include "VelloquartSim/System/SimMainQueue.h"
 #include "VelloquartSim/System/SimWorkspace.h"
 #include "VelloquartSim/System/VirtualClock.h"
 
@@ -34,6 +39,11 @@ public:
     SimAccessibility& accessibility() { return accessibility_; }
     // The core's services on this desktop, ready to hand to an Office host.
     CorePlatform corePlatform() { return {accessibility_, workspace_, keyPoster_, clock_}; }
+    SimEventTap& eventTap() { return eventTap_; }
+    SimKeyboardLayout& keyboardLayout() { return keyboardLayout_; }
+    SimMainQueue& mainQueue() { return mainQueue_; }
+    // The application module's services on this desktop.
+    MacPlatform macPlatform() { return {eventTap_, keyboardLayout_, mainQueue_}; }
 
     // Starts the application; it runs but is not in front.
     SimOffice& launch(OfficeModel model);
@@ -50,6 +60,9 @@ private:
     SimWorkspace workspace_;
     SimKeyPoster keyPoster_;
     SimAccessibility accessibility_;
+    SimEventTap eventTap_;
+    SimKeyboardLayout keyboardLayout_;
+    SimMainQueue mainQueue_{clock_};
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<SimOffice>> offices_;
     std::int32_t nextPid_ = 1001;
