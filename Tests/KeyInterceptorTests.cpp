@@ -314,6 +314,18 @@ TEST(KeyInterceptor, SwitchingApplicationsDuringASessionCancelsIt) {
     EXPECT_EQ(d.controller.take(), (std::vector<std::string>{"start", "key(H)"}));
 }
 
+TEST(KeyInterceptor, FrontmostApplicationQuittingDuringASessionCancelsIt) {
+    InterceptorDesk d;
+    ASSERT_TRUE(d.interceptor->start());
+    d.controller.setActive(true);
+    d.desk.workspace().remove(d.excel);
+    EXPECT_EQ(d.controller.take(), std::vector<std::string>{"cancel"});
+    EXPECT_FALSE(d.interceptor->supportedFrontmost);
+    d.controller.setActive(true);
+    d.desk.workspace().remove(d.finder);  // not in front: no notice
+    EXPECT_EQ(d.controller.take(), std::vector<std::string>{});
+}
+
 TEST(KeyInterceptor, SupportedFrontmostFollowsTheLoadedApplications) {
     sim::SimDesktop desk;
     const auto excel = desk.launchOther("com.microsoft.Excel");

@@ -1,9 +1,12 @@
 // The interceptor with real threads as in the application: keys decided on the tap thread while a
 // controller-like stand-in does its session work on the serial work queue, sharing its flags under
 // one lock.
+#include <array>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -142,6 +145,35 @@ TEST(KeyInterceptorThreads, TapKeepsDecidingWhileTheWorkQueueIsBusy) {
     EXPECT_EQ(d.controller.log().size(), 4u);
     EXPECT_EQ(d.controller.log().back(), "feed I on Velloquart.work");
     EXPECT_EQ(d.post(keyDown(kKeyH)), TapDecision::pass);
+}
+
+// The application re-wires the callbacks on its main thread while keys arrive on the tap thread: each
+// key is decided with one whole set of callbacks, old or new, and none is lost.
+TEST(KeyInterceptorThreads, CallbacksReplacedWhileKeysArriveAreNeverMixedOrLost) {
+    ThreadedDesk d;
+    std::array<std::atomic<int>, 3> commands{};  // per set of callbacks: start and key(H) for each Option+H
+    const auto wiredTo = [&](std::size_t set) {
+        KeyInterceptor::Callbacks c;
+        c.onCommand = [&commands, set](const KeyInterceptor::Command&) { ++commands[set]; };
+        c.isRootKey = [](const std::string& character) { return character == "H"; };
+        return c;
+    };
+    d.interceptor.setCallbacks(wiredTo(0));
+    ASSERT_TRUE(d.interceptor.start());
+    constexpr int kKeys = 300;
+    int swallowed = 0;
+    {
+        std::jthread typist([&] {
+            for (int i = 0; i < kKeys; ++i) {
+                if (d.post(keyDown(kKeyH, kFlagAlternate)) == TapDecision::swallow) ++swallowed;
+                d.post(keyUp(kKeyH, kFlagAlternate));
+            }
+        });
+        for (int i = 0; i < 200; ++i) d.interceptor.setCallbacks(wiredTo(1 + static_cast<std::size_t>(i % 2)));
+    }
+    EXPECT_EQ(swallowed, kKeys);
+    EXPECT_EQ(commands[0] + commands[1] + commands[2], 2 * kKeys);
+    for (const auto& count : commands) EXPECT_EQ(count % 2, 0);
 }
 
 }  // namespace

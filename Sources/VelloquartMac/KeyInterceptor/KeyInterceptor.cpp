@@ -64,11 +64,8 @@ std::string KeyInterceptor::Command::description() const {
 }
 
 KeyInterceptor::KeyInterceptor(Workspace& workspace, EventTap& eventTap, KeyboardLayout& layout, Clock& clock)
-    : workspace_(workspace),
-      eventTap_(eventTap),
-      layout_(layout),
-      clock_(clock),
-      callbacks_(std::make_shared<const Wired>()) {
+    : workspace_(workspace), eventTap_(eventTap), layout_(layout), clock_(clock) {
+    setCallbacks({});
     activations_ = workspace_.observeActivations(
         [this](const std::optional<RunningApplication>& application) { applicationActivated(application); });
     setSupportedBundleIDs({});
@@ -81,14 +78,9 @@ KeyInterceptor::~KeyInterceptor() {
 }
 
 void KeyInterceptor::setCallbacks(Callbacks callbacks) {
-    auto wired = std::make_shared<const Wired>(Wired{std::move(callbacks)});
     const std::lock_guard lock(callbacksMutex_);
-    callbacks_ = std::move(wired);
-}
-
-std::shared_ptr<const KeyInterceptor::Wired> KeyInterceptor::wired() const {
-    const std::lock_guard lock(callbacksMutex_);
-    return callbacks_;
+    callbackSets_.push_back(std::make_unique<const Wired>(Wired{std::move(callbacks)}));
+    callbacks_.store(callbackSets_.back().get(), std::memory_order_release);
 }
 
 bool KeyInterceptor::start() {
@@ -110,8 +102,8 @@ void KeyInterceptor::applicationActivated(const std::optional<RunningApplication
     const std::string bundleID = application ? application->bundleIdentifier.value_or("") : "";
     supportedFrontmost = supportedBundleIDs_.contains(bundleID);
     // Any switch of application ends a session, even to another supported one.
-    const auto callbacks = wired();
-    if (callbacks->sessionActive()) callbacks->command(Command::cancel());
+    const Wired& callbacks = wired();
+    if (callbacks.sessionActive()) callbacks.command(Command::cancel());
 }
 
 TapDecision KeyInterceptor::handle(const TapEvent& event) {
@@ -126,8 +118,8 @@ TapDecision KeyInterceptor::handle(const TapEvent& event) {
         return TapDecision::pass;
     }
     if (isMouseDown(event.type)) {
-        const auto callbacks = wired();
-        if (callbacks->sessionActive()) callbacks->command(Command::cancel());
+        const Wired& callbacks = wired();
+        if (callbacks.sessionActive()) callbacks.command(Command::cancel());
         return TapDecision::pass;
     }
     if (event.type == kEventKeyDown || event.type == kEventKeyUp) {
@@ -136,9 +128,9 @@ TapDecision KeyInterceptor::handle(const TapEvent& event) {
             return swallowedKeyCodes_.erase(event.keyCode) != 0 ? TapDecision::swallow : TapDecision::pass;
         }
         if (optionDownAt_) keyPressedDuringOption_ = true;
-        const auto callbacks = wired();
-        return callbacks->sessionActive() ? keyDownInSession(event.keyCode, event.flags, *callbacks)
-                                          : keyDownWithoutSession(event.keyCode, event.flags, *callbacks);
+        const Wired& callbacks = wired();
+        return callbacks.sessionActive() ? keyDownInSession(event.keyCode, event.flags, callbacks)
+                                         : keyDownWithoutSession(event.keyCode, event.flags, callbacks);
     }
     if (event.type == kEventFlagsChanged) modifierChanged(event.keyCode, event.flags);
     return TapDecision::pass;
@@ -226,8 +218,8 @@ void KeyInterceptor::modifierChanged(std::int64_t code, std::uint64_t flags) {
     const bool tapped = !keyPressedDuringOption_ && elapsed < kOptionTapSeconds;
     optionDownAt_.reset();
     if (!tapped || !triggerOnOptionTap) return;
-    const auto callbacks = wired();
-    callbacks->command(callbacks->sessionActive() ? Command::cancel() : Command::start());
+    const Wired& callbacks = wired();
+    callbacks.command(callbacks.sessionActive() ? Command::cancel() : Command::start());
 }
 
 }  // namespace velloquart

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "VelloquartCore/Platform/Clock.h"
 #include "VelloquartCore/Platform/Subscription.h"
@@ -113,7 +114,7 @@ private:
     // The callbacks of one moment with their unwired answers filled in.
     struct Wired;
 
-    std::shared_ptr<const Wired> wired() const;
+    const Wired& wired() const { return *callbacks_.load(std::memory_order_acquire); }
     void applicationActivated(const std::optional<RunningApplication>& application);
     TapDecision keyDownInSession(std::int64_t code, std::uint64_t flags, const Wired& callbacks);
     TapDecision keyDownWithoutSession(std::int64_t code, std::uint64_t flags, const Wired& callbacks);
@@ -125,8 +126,11 @@ private:
     KeyboardLayout& layout_;
     Clock& clock_;
 
-    mutable std::mutex callbacksMutex_;
-    std::shared_ptr<const Wired> callbacks_;
+    // Every set of callbacks installed stays until the interceptor goes, so that a call in progress on
+    // the tap thread keeps its functions without a lock per event; sets are replaced a few times a run.
+    std::mutex callbacksMutex_;
+    std::vector<std::unique_ptr<const Wired>> callbackSets_;
+    std::atomic<const Wired*> callbacks_;
 
     std::set<std::string> supportedBundleIDs_;  // main thread only
 

@@ -46,9 +46,14 @@ void SimWorkspace::add(RunningApplication application) {
 }
 
 void SimWorkspace::remove(std::int32_t pid) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(running_, [&](const RunningApplication& app) { return app.processIdentifier == pid; });
-    if (frontmost_ == pid) frontmost_.reset();
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(running_, [&](const RunningApplication& app) { return app.processIdentifier == pid; });
+        if (frontmost_ != pid) return;
+        frontmost_.reset();
+    }
+    // The front changes with the application that quits; nothing is brought forward in its place.
+    notify(std::nullopt);
 }
 
 bool SimWorkspace::activate(std::int32_t pid) {
@@ -61,13 +66,17 @@ bool SimWorkspace::activate(std::int32_t pid) {
         frontmost_ = pid;
         activated = *found;
     }
+    notify(activated);
+    return true;
+}
+
+void SimWorkspace::notify(const std::optional<RunningApplication>& activated) {
     std::vector<ActivationHandler> handlers;
     {
         std::lock_guard lock(observers_->mutex);
         for (const auto& [id, handler] : observers_->handlers) handlers.push_back(handler);
     }
     for (const auto& handler : handlers) handler(activated);
-    return true;
 }
 
 std::vector<std::string> SimWorkspace::openedURLs() const {

@@ -23,13 +23,16 @@ public:
     bool openURL(const std::string& url) override;
 
     void add(RunningApplication application);
-    // The application leaves the list; when it was in front, nothing is.
+    // The application leaves the list; when it was in front, nothing is, and observers hear of an
+    // activation without an application.
     void remove(std::int32_t pid);
     // Brings the running application with that pid to the front and notifies; false when none runs.
     bool activate(std::int32_t pid);
     std::vector<std::string> openedURLs() const;
 
 private:
+    void notify(const std::optional<RunningApplication>& activated);
+
     // Shared with the subscriptions, which may outlive the workspace.
     struct Observers {
         std::mutex mutex;
