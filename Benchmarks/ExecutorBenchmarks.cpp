@@ -1,5 +1,7 @@
 // What H O I costs the application: accessibility requests and virtual time, performed outright and
-// typed slowly (the tab and the popup opened as each key arrives).
+// typed slowly (the tab and the popup opened as each key arrives). Office answers the action that
+// opens the Format menu only once the menu closes; the second argument compares waiting the whole
+// request time-out for that answer (0) with the host's short time-out for popup actions (1).
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
@@ -26,6 +28,8 @@ void runHoi(benchmark::State& state, bool typedSlowly) {
         FileSystemFolders(std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder()));
     const auto model = sim::OfficeModel::excel();
     const double latency = static_cast<double>(state.range(0)) / 1000.0;
+    OfficeHost::Timeouts timeouts;
+    if (state.range(1) == 0) timeouts.popupAction = timeouts.request;
     double virtualMs = 0;
     double requests = 0;
     bool ok = true;
@@ -35,8 +39,10 @@ void runHoi(benchmark::State& state, bool typedSlowly) {
         office.requests().setLatency(latency);
         sim::SimScriptRunner scripts;
         CycleState cycles;
-        Executor executor(
-            OfficeHost(desk.corePlatform(), office.pid(), model.bundleIdentifier), scripts, keymap->unsafe, cycles);
+        Executor executor(OfficeHost(desk.corePlatform(), office.pid(), model.bundleIdentifier, timeouts),
+                          scripts,
+                          keymap->unsafe,
+                          cycles);
         const double start = desk.clock().now();
         const std::size_t before = requestsMade(office);
         if (typedSlowly) {
@@ -54,8 +60,14 @@ void runHoi(benchmark::State& state, bool typedSlowly) {
 
 void BM_HoiOutright(benchmark::State& state) { runHoi(state, false); }
 void BM_HoiTypedSlowly(benchmark::State& state) { runHoi(state, true); }
-// The argument is the simulated latency of one request, in milliseconds.
-BENCHMARK(BM_HoiOutright)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HoiTypedSlowly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// The arguments: the simulated latency of one request in milliseconds, and the popup-action time-out.
+BENCHMARK(BM_HoiOutright)
+    ->ArgNames({"latency_ms", "short_popup_timeout"})
+    ->ArgsProduct({{1, 5}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoiTypedSlowly)
+    ->ArgNames({"latency_ms", "short_popup_timeout"})
+    ->ArgsProduct({{1, 5}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

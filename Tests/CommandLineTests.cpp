@@ -322,7 +322,8 @@ TEST(CommandLine, ExecPerformsAnEntryForRealAndShowsTheCommands) {
         std::string out;
     };
     const Case cases[] = {
-        {{"h", "o", "i"}, 0, "ok true\nusedAlternative 0\nms 40\ncommand Home > Format > AutoFit Column Width\n"},
+        // The Format menu's action comes back "cannot complete" after the host's 0.1 s, the menu open.
+        {{"h", "o", "i"}, 0, "ok true\nusedAlternative 0\nms 100\ncommand Home > Format > AutoFit Column Width\n"},
         {{"H", "M"},
          1,
          "ok false\nusedAlternative none\nms 0\nerror ribbon Home > Merge: 'Merge' is unavailable right now.\n"},

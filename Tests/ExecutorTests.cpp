@@ -128,8 +128,9 @@ TEST_F(ExecutorTest, WaitsLastAsLongAsTheyShould) {
     const Case cases[] = {
         {"press OK", 1.5, 1.52},  // the container search, then the last look
         {"wait Nothing 300", 0.3, 0.32},
-        // Home is showing already: opening the popup (0.04 s), then one popup level's 0.3 s
-        {"ribbon Home > Format > Nope", 0.34, 0.36},
+        // Home is showing already: the menu action's 0.1 s time-out (the menu opens meanwhile), then
+        // one popup level's 0.3 s
+        {"ribbon Home > Format > Nope", 0.4, 0.42},
         // Data must be selected first (0.1 s) before its control is looked for
         {"ribbon Data > Nope", 0.1, 0.12},
     };
@@ -416,6 +417,29 @@ TEST(CycleState, PositionsWrapAndAreSharedById) {
     cycles.resetAll();
     EXPECT_EQ(cycles.next("shared", 3), 0);
     EXPECT_EQ(&CycleState::shared(), &CycleState::shared());
+}
+
+TEST_F(ExecutorTest, AWalkThatMeetsAStaleElementLooksEverythingUpOnceMore) {
+    // The ribbon lays itself out again some time after each tab switch. Swept over that time, the fault
+    // lands at every point of the walk: while the tab is found and pressed, the control looked for and
+    // its menu opened, the item looked for and pressed. Each run must still press the item, once.
+    const auto hoi = entry("ribbon Home > Format > AutoFit Column Width");
+    const auto showData = Keymap::parseStep("ribbon Data");
+    int retried = 0;
+    for (int ms = 0; ms <= 400; ms += 2) {
+        SCOPED_TRACE(ms);
+        FreshOffice fresh(office.model(), scripts, cycles);
+        fresh.app.requests().setLatency(0.001);
+        fresh.app.setRelayoutAfterTabSwitch(ms / 1000.0);
+        fresh.executor.perform(*showData);
+        fresh.app.requests().resetCounts();
+        const ExecResult result = fresh.executor.run(*hoi);
+        EXPECT_TRUE(result.ok) << testing::PrintToString(result.errors);
+        EXPECT_EQ(fresh.app.commandLog(), std::vector<std::string>{"Home > Format > AutoFit Column Width"});
+        // The tab, the menu and the item: three actions when nothing went stale under one of them.
+        if (fresh.app.requests().count(sim::SimRequest::performAction) > 3) ++retried;
+    }
+    EXPECT_GT(retried, 0) << "the fault never met an action";
 }
 
 TEST_F(ExecutorTest, OpenNavigationalShowsTabsAndPopupsAndRunsStickyEntries) {

@@ -3,6 +3,7 @@
 // Tests/Fixtures/Sim/host-office.json: tab 100 ms, popup 50 ms, dialog 80 ms.
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -256,8 +257,8 @@ TEST(OfficeHostSelectTab, ATabThatDoesNotFitIsChosenFromTheTabGroupsOverflowMenu
     HostDesk d(std::move(model));
     ASSERT_FALSE(d.host.tab("Page Layout"));
     std::optional<AXNode> chosen;
-    // The menu opens at 50 ms (seen at 60), the content comes 100 ms after the press.
-    EXPECT_EQ(d.msTaken([&] { chosen = d.host.selectTab("page layout"); }), 160);
+    // The menu opens at 50 ms, its action comes back at 100 ms; the content comes 100 ms after the press.
+    EXPECT_EQ(d.msTaken([&] { chosen = d.host.selectTab("page layout"); }), 200);
     EXPECT_EQ(shown(chosen), "AXMenuButton 'More Tabs'");
     EXPECT_EQ(d.office.selectedTab(), "Page\u00A0Layout");
     EXPECT_EQ(d.office.openPopupCount(), 0u);
@@ -389,10 +390,12 @@ TEST(OfficeHostOpen, ShowsTheMenuThenPressesWaitingForTheNewPopup) {
         std::vector<std::string> log;
     };
     const std::vector<Case> cases = {
-        {"Format", "AXWindow 'Format'", 60, 1, {}},  // opens at 50 ms, seen at the 60 ms pass
-        {"Paste", "AXMenu ''", 60, 1, {}},           // attached; "For more options": never pressed
+        // Ribbon menus: open at 50 ms, seen once the action comes back "cannot complete" at 100 ms.
+        {"Format", "AXWindow 'Format'", 100, 1, {}},
+        {"Paste", "AXMenu ''", 100, 1, {}},  // attached; "For more options": never pressed
         {"Fill Color", "AXPopover ''", 60, 1, {}},
-        // The menu action does nothing: 450 ms (last pass at 460), then the press, open at 960.
+        // The menu action does nothing: 450 ms (last pass at 460), then the press, open at 960 (the
+        // press came back at 560, and the wait gave a slow application the 900 ms not waited for).
         {"Insert", "AXWindow ''", 960, 2, {}},
         {"Dud", "'Dud' didn't open.", 460 + 700, 2, {"Home > Dud"}},
         {"Split", "'Split' didn't open.", 900, 1, {}},                      // more options: 900 ms, never pressed
@@ -412,6 +415,27 @@ TEST(OfficeHostOpen, ShowsTheMenuThenPressesWaitingForTheNewPopup) {
         EXPECT_EQ(d.office.requests().count(SimRequest::performAction), c.actions);
         EXPECT_EQ(d.office.commandLog(), c.log);
     }
+}
+
+TEST(OfficeHostOpen, AHungApplicationFailsAsSoonWhateverThePopupActionsTimeOut) {
+    // Against a hung application every request waits the 1 s time-out: the popup, the control's
+    // children, actions, help and role, and whether it is gone. With no actions to read none is sent,
+    // so the popup actions' short time-out and the longer popup waits it brings change nothing.
+    std::map<bool, std::int64_t> ms;
+    for (const bool shortTimeout : {false, true}) {
+        SCOPED_TRACE(shortTimeout);
+        HostDesk d;
+        OfficeHost::Timeouts timeouts;
+        if (!shortTimeout) timeouts.popupAction = timeouts.request;
+        const OfficeHost host(d.platform, d.office.pid(), d.office.model().bundleIdentifier, timeouts);
+        const AXNode format = host.findControl({"Format", std::nullopt, 1, false}, "Home");
+        d.office.requests().setHung(true);
+        std::string result;
+        ms[shortTimeout] = d.msTaken([&] { result = outcome([&] { return host.open(format, "Format"); }); });
+        EXPECT_EQ(result, "'Format' didn't open.");
+    }
+    EXPECT_EQ(ms[false], 6000);
+    EXPECT_EQ(ms[true], 6000);
 }
 
 TEST_F(OfficeHostTest, OpenReturnsAPopupAlreadyThereWithoutAnyAction) {

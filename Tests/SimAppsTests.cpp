@@ -153,7 +153,9 @@ TEST(SimApps, EveryHomePopupOpensWithItems) {
             const auto actions = control->copyActionNames().names;
             if (std::ranges::find(actions, "AXShowMenu") == actions.end()) continue;
             SCOPED_TRACE(text(control, "AXTitle") + text(control, "AXDescription"));
-            ASSERT_EQ(control->performAction("AXShowMenu"), AXStatus::success);
+            // A ribbon menu answers only after the time-out, with its menu open.
+            const AXStatus status = control->performAction("AXShowMenu");
+            ASSERT_TRUE(status == AXStatus::success || status == AXStatus::cannotComplete) << description(status);
             desk.clock().sleep(0.5);
             EXPECT_EQ(office.openPopupCount(), 1u);
             postKeys(desk, office.pid(), "esc");

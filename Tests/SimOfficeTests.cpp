@@ -77,13 +77,14 @@ TEST(SimOfficeActions, OpenPopupsOrPerformCommandsAsTheModelSays) {
         std::vector<std::string> log;
     };
     const std::vector<Case> cases = {
-        {"Home > Format", "AXShowMenu", AXStatus::success, "window", {}},
+        {"Home > Format", "AXShowMenu", AXStatus::success, "window", {}},  // the model says it does not block
         {"Home > Format", "AXPress", AXStatus::success, "window", {}},
-        {"Home > Paste", "AXShowMenu", AXStatus::success, "AXMenu", {}},
-        {"Home > Paste", "AXPress", AXStatus::success, "", {"Home > Paste"}},  // a split button
-        {"Home > Fill Color", "AXShowMenu", AXStatus::success, "AXPopover", {}},
-        {"Home > Insert", "AXShowMenu", AXStatus::success, "", {}},  // opens with AXPress only
-        {"Home > Insert", "AXPress", AXStatus::success, "window", {}},
+        // A ribbon menu answers the action that opens it only after the time-out, menu open.
+        {"Home > Paste", "AXShowMenu", AXStatus::cannotComplete, "AXMenu", {}},
+        {"Home > Paste", "AXPress", AXStatus::success, "", {"Home > Paste"}},     // a split button
+        {"Home > Fill Color", "AXShowMenu", AXStatus::success, "AXPopover", {}},  // a gallery does not block
+        {"Home > Insert", "AXShowMenu", AXStatus::success, "", {}},               // opens with AXPress only
+        {"Home > Insert", "AXPress", AXStatus::cannotComplete, "window", {}},
         {"Home > Bold", "AXShowMenu", AXStatus::actionUnsupported, "", {}},
     };
     for (const auto& c : cases) {
@@ -103,6 +104,41 @@ TEST(SimOfficeActions, OpenPopupsOrPerformCommandsAsTheModelSays) {
         EXPECT_EQ(child(control, "AXPopover") != nullptr, opens == "AXPopover");
         EXPECT_EQ(office.commandLog(), c.log);
     }
+}
+
+TEST_F(SimOfficeTest, AFaultLaysTheRibbonOutAgainAfterATabSwitchLeavingWhatWasFoundStale) {
+    office.setRelayoutAfterTabSwitch(0.2);
+    ASSERT_EQ(children(ribbon()).at(1)->performAction("AXPress"), AXStatus::success);  // Data at 0.1, again at 0.3
+    wait(0.1);
+    ASSERT_EQ(children(ribbon()).at(0)->performAction("AXPress"), AXStatus::success);  // Home at 0.2, again at 0.4
+    wait(0.1);
+    const auto home = children(ribbon()).at(0);
+    const auto area = content();
+    const auto paste = control("Home > Paste", "AXMenuButton");
+    // A ribbon menu's action answers after the time-out; this handle's own is 10 ms.
+    ASSERT_EQ(paste->setMessagingTimeout(0.01), AXStatus::success);
+    EXPECT_EQ(paste->performAction("AXShowMenu"), AXStatus::cannotComplete);
+    wait(0.06);
+    const auto menu = child(paste, "AXMenu");
+    ASSERT_TRUE(menu);
+    const auto values = control("Home > Paste > Paste Values");
+    ASSERT_TRUE(values);
+    wait(0.029);
+    EXPECT_EQ(text(values, "AXRole"), "AXMenuItem") << "not laid out again yet";
+
+    wait(0.001);
+    for (const auto& stale : {home, area, paste, values}) {
+        EXPECT_EQ(stale->copyAttributeValue("AXRole").status, AXStatus::invalidUIElement);
+    }
+    const auto newPaste = control("Home > Paste", "AXMenuButton");
+    ASSERT_TRUE(newPaste);
+    EXPECT_FALSE(newPaste->isEqual(*paste));
+    const auto moved = child(newPaste, "AXMenu");
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->isEqual(*menu)) << "the open menu stays open, below the control that replaced its own";
+    EXPECT_EQ(number(children(ribbon()).at(0), "AXValue"), 1.0) << "Home is still selected";
+    ASSERT_EQ(control("Home > Paste > Paste Values")->performAction("AXPress"), AXStatus::success);
+    EXPECT_EQ(office.commandLog(), std::vector<std::string>{"Home > Paste > Paste Values"});
 }
 
 TEST_F(SimOfficeTest, PopupOpensAfterItsDelayAsAWindowAfterTheMainWindow) {

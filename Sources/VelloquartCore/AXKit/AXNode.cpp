@@ -97,6 +97,16 @@ std::string AXNode::name() const {
 
 bool AXNode::perform(std::string_view action) const { return el_ && el_->performAction(action) == AXStatus::success; }
 
+bool AXNode::isGone() const { return el_ && el_->copyAttributeValue("AXRole").status == AXStatus::invalidUIElement; }
+
+AXStatus AXNode::performWithin(std::string_view action, double seconds) const {
+    if (!el_) return AXStatus::failure;
+    (void)el_->setMessagingTimeout(seconds);
+    const AXStatus status = el_->performAction(action);
+    (void)el_->setMessagingTimeout(0);
+    return status;
+}
+
 void AXNode::setAttribute(std::string_view attribute, const AXValue& value) const {
     if (el_) (void)el_->setAttributeValue(attribute, value);
 }

@@ -45,8 +45,13 @@ public:
     std::string name() const;
 
     bool perform(std::string_view action) const;
+    // Whether the element has left the application's tree (a stale handle); one request.
+    bool isGone() const;
     bool press() const { return perform("AXPress"); }
     bool showMenu() const { return perform("AXShowMenu"); }
+    // Performs the action waiting at most `seconds` for the answer, then leaves this handle's requests
+    // to the application's time-out again; the platform's status.
+    AXStatus performWithin(std::string_view action, double seconds) const;
     // The status is not reported: callers set focus and selections on a best-effort basis.
     void setAttribute(std::string_view attribute, const AXValue& value) const;
 

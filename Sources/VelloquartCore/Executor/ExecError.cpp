@@ -6,6 +6,12 @@ namespace velloquart {
 ExecError::ExecError(Kind kind, std::vector<std::string> payload, std::string message)
     : kind_(kind), payload_(std::move(payload)), message_(std::move(message)) {}
 
+ExecError ExecError::becauseGone() const {
+    ExecError error = *this;
+    error.stale_ = true;
+    return error;
+}
+
 ExecError ExecError::tabNotFound(std::string tab) {
     std::string message = "Ribbon tab '" + tab + "' not found.";
     return {Kind::tabNotFound, {std::move(tab)}, std::move(message)};

@@ -34,6 +34,11 @@ public:
     static ExecError unsafe(std::string name);
     static ExecError noRibbon();
 
+    // The same failure, caused by an element that went stale after it was found: Office laid its
+    // interface out again, and looking the element up afresh may succeed.
+    ExecError becauseGone() const;
+    bool elementWentStale() const { return stale_; }
+
     Kind kind() const { return kind_; }
     // The names the error carries, as the keymap wrote them or the application showed them.
     const std::vector<std::string>& payload() const { return payload_; }
@@ -46,6 +51,7 @@ private:
     Kind kind_;
     std::vector<std::string> payload_;
     std::string message_;
+    bool stale_ = false;
 };
 
 }  // namespace velloquart

@@ -28,7 +28,8 @@ public:
 
     // Performs one step; throws ExecError on failure.
     void perform(const Step& step);
-    // Walks tab > control > popup items; returns the element the walk ends on.
+    // Walks tab > control > popup items; returns the element the walk ends on. A walk that met a
+    // stale element is made once more.
     AXNode reach(const std::vector<ControlRef>& path, bool pressLast, bool openLast);
     // Escape, at most three times, while menu- or dialog-like popups remain.
     void closeStrayPopups();
@@ -49,6 +50,7 @@ private:
     void performBy(const Step& step, double deadline);
     // Performs the steps in order while the entry has time; nothing when every step ran.
     std::optional<Failure> attempt(const Alternative& steps, double deadline);
+    AXNode walk(const std::vector<ControlRef>& path, bool pressLast, bool openLast);
     // The control's popup: the one this session opened for it while that is open, else the host's.
     AXNode popupOf(const AXNode& control, const std::string& label);
     // Whether the control, by any label it can be matched by, is listed as unsafe in that tab.

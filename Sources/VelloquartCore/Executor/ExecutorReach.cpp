@@ -25,6 +25,20 @@ void escapeQuietly(const OfficeHost& host) {
 }  // namespace
 
 AXNode Executor::reach(const std::vector<ControlRef>& path, bool pressLast, bool openLast) {
+    // NOTE: Office lays its ribbon out again at times (after a tab switch), and a tab, control or
+    // item found moments before is then stale. The walk is made again, looking everything up afresh;
+    // the popups it opened are still open and are found rather than reopened. Each element of the
+    // path may go stale once, so a walk that met a new layout at every level still gets through.
+    for (std::size_t walks = 1;; ++walks) {
+        try {
+            return walk(path, pressLast, openLast);
+        } catch (const ExecError& error) {
+            if (!error.elementWentStale() || walks > path.size()) throw;
+        }
+    }
+}
+
+AXNode Executor::walk(const std::vector<ControlRef>& path, bool pressLast, bool openLast) {
     if (path.empty()) throw ExecError::noRibbon();
     const std::string& tab = path[0].name;
     AXNode tabElement = host_.selectTab(tab);
@@ -38,7 +52,9 @@ AXNode Executor::reach(const std::vector<ControlRef>& path, bool pressLast, bool
     if (path.size() == 2) {
         if (openLast) return popupOf(control, control.name());
         if (!dryRun && !control.enabled()) throw ExecError::disabled(controlRef.name);
-        if (pressLast) control.press();
+        if (pressLast && !control.press() && control.isGone()) {
+            throw ExecError::controlNotFound(controlRef.name, tab).becauseGone();
+        }
         return control;
     }
 
@@ -59,7 +75,7 @@ AXNode Executor::reach(const std::vector<ControlRef>& path, bool pressLast, bool
     if (openLast) return popupOf(item, item.name());
     if (!dryRun && !item.enabled()) throw ExecError::disabled(path.back().name);
     if (pressLast) {
-        item.press();
+        if (!item.press() && item.isGone()) throw ExecError::itemNotFound(path.back().name, label).becauseGone();
     } else {
         escapeQuietly(host_);  // found what we came for; leave no menu behind
     }

@@ -6,6 +6,8 @@
 #include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Text/CaseMapping.h"
 
+#include <algorithm>
+
 namespace velloquart {
 
 std::optional<OfficeHost> OfficeHost::forBundle(const CorePlatform& platform, const std::string& bundleID) {
@@ -16,9 +18,15 @@ std::optional<OfficeHost> OfficeHost::forBundle(const CorePlatform& platform, co
 }
 
 OfficeHost::OfficeHost(const CorePlatform& platform, std::int32_t pid, std::string bundleID)
-    : platform_(platform), pid_(pid), app_(platform.ax.createApplication(pid)), bundleID_(std::move(bundleID)) {
-    // No single request to a hung application may block longer than this.
-    if (app_.el()) (void)app_.el()->setMessagingTimeout(1.0);
+    : OfficeHost(platform, pid, std::move(bundleID), Timeouts{}) {}
+
+OfficeHost::OfficeHost(const CorePlatform& platform, std::int32_t pid, std::string bundleID, Timeouts timeouts)
+    : platform_(platform),
+      timeouts_(timeouts),
+      pid_(pid),
+      app_(platform.ax.createApplication(pid)),
+      bundleID_(std::move(bundleID)) {
+    if (app_.el()) (void)app_.el()->setMessagingTimeout(timeouts_.request);
 }
 
 std::vector<AXNode> OfficeHost::windows() const { return app_.elements("AXWindows"); }
@@ -99,17 +107,26 @@ AXNode OfficeHost::selectTab(const std::string& name) const {
     const auto ribbon = this->ribbon();
     if (!ribbon) throw ExecError::noRibbon();
     const std::string wanted = normalize(name);
+    const auto row = ribbon->children();
     std::optional<AXNode> tab;
-    for (auto& candidate : childrenWithRole(*ribbon, "AXRadioButton")) {
-        if (titleMatches(candidate, wanted)) {
-            tab = std::move(candidate);
+    for (const auto& candidate : row) {
+        if (candidate.role() == "AXRadioButton" && titleMatches(candidate, wanted)) {
+            tab = candidate;
             break;
         }
     }
-    if (!tab) return selectOverflowTab(*ribbon, name);
+    if (!tab) {
+        try {
+            return selectOverflowTab(*ribbon, name);
+        } catch (const ExecError& error) {
+            // A row that went stale while it was read hides every tab.
+            if (std::ranges::any_of(row, [](const AXNode& node) { return node.isGone(); })) throw error.becauseGone();
+            throw;
+        }
+    }
     // NOTE: pressing the selected tab collapses Office's ribbon, so a tab already showing is left alone.
     if (isSelected(*tab) && tabContent(*ribbon, name)) return *tab;
-    tab->press();
+    if (!tab->press() && tab->isGone()) throw ExecError::tabNotFound(name).becauseGone();
     (void)poll(clock(), kTabContentWaitMs, kPollIntervalMs, [&] { return tabContent(*ribbon, name); });
     return *tab;
 }

@@ -17,9 +17,20 @@ namespace velloquart {
 
 class OfficeHost {
 public:
+    // How long, in seconds, a request waits for the application's answer.
+    struct Timeouts {
+        // Any request: no single request to a hung application blocks longer.
+        double request = 1.0;
+        // An action that opens a popup. Office answers the action that opens a pop-up menu only once
+        // the menu has closed again, so that answer is not waited for; the popup wait that follows
+        // decides, and lasts as much longer as the action was not waited for.
+        double popupAction = 0.1;
+    };
+
     // The first running application with that bundle identifier; nothing when none runs.
     static std::optional<OfficeHost> forBundle(const CorePlatform& platform, const std::string& bundleID);
     OfficeHost(const CorePlatform& platform, std::int32_t pid, std::string bundleID);
+    OfficeHost(const CorePlatform& platform, std::int32_t pid, std::string bundleID, Timeouts timeouts);
 
     std::int32_t pid() const { return pid_; }
     const AXNode& app() const { return app_; }
@@ -64,9 +75,14 @@ private:
     AXNode selectOverflowTab(const AXNode& ribbon, const std::string& name) const;
     std::optional<AXNode> newPopup(const AXNode& control, const std::string& label, const std::vector<AXNode>& before,
                                    std::uint32_t timeoutMs) const;
+    // Performs an action that may open `control`'s popup, then waits up to `waitMs` for the popup.
+    std::optional<AXNode> openWith(const AXNode& target, std::string_view action, const AXNode& control,
+                                   const std::string& label, const std::vector<AXNode>& before,
+                                   std::uint32_t waitMs) const;
     void post(const std::optional<KeyEvent>& event) const;
 
     CorePlatform platform_;
+    Timeouts timeouts_;
     std::int32_t pid_;
     AXNode app_;
     std::string bundleID_;

@@ -6,6 +6,7 @@
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velloquart {
 namespace {
@@ -31,10 +32,15 @@ AXNode OfficeHost::findControl(const ControlRef& ref, const std::string& tab) co
     const auto ribbon = this->ribbon();
     if (!ribbon) throw ExecError::noRibbon();
     const auto content = tabContent(*ribbon, tab);
-    if (!content) throw ExecError::tabNotFound(tab);
+    if (!content) {
+        // Content that a second look finds was missed because the tab group went stale while read.
+        const auto error = ExecError::tabNotFound(tab);
+        throw tabContent(*ribbon, tab) ? error.becauseGone() : error;
+    }
     const auto found = find(snapshot(*content, kTabContentDepth, structuralRoles()), ref);
-    if (!found) throw ExecError::controlNotFound(ref.name, tab);
-    return found->node;
+    if (found) return found->node;
+    const auto error = ExecError::controlNotFound(ref.name, tab);
+    throw content->isGone() ? error.becauseGone() : error;
 }
 
 std::optional<AXNode> OfficeHost::findItem(const ControlRef& ref, const AXNode& root) const {
@@ -77,6 +83,20 @@ std::optional<AXNode> OfficeHost::newPopup(const AXNode& control, const std::str
     });
 }
 
+std::optional<AXNode> OfficeHost::openWith(const AXNode& target, std::string_view action, const AXNode& control,
+                                           const std::string& label, const std::vector<AXNode>& before,
+                                           std::uint32_t waitMs) const {
+    // "Cannot complete" is what a pop-up menu's action answers while its menu is open: no failure.
+    // A slow application gets the time the action was not waited for added to the popup wait.
+    const AXStatus status = target.performWithin(action, timeouts_.popupAction);
+    if (status == AXStatus::invalidUIElement) throw ExecError::popupDidNotOpen(label).becauseGone();
+    if (status == AXStatus::cannotComplete) {
+        waitMs +=
+            static_cast<std::uint32_t>(std::lround(std::max(0.0, timeouts_.request - timeouts_.popupAction) * 1000));
+    }
+    return newPopup(control, label, before, waitMs);
+}
+
 AXNode OfficeHost::open(const AXNode& control, const std::string& label) const {
     if (auto attached = attachedPopup(control)) return *attached;
     const auto before = popupWindows();
@@ -87,25 +107,24 @@ AXNode OfficeHost::open(const AXNode& control, const std::string& label) const {
     // and take longer to do it; pressing them would run their main command instead.
     const bool moreOptions = control.help().find("For more options") != std::string::npos;
     if (contains(actions, "AXShowMenu")) {
-        control.showMenu();
-        if (auto popup = newPopup(control, label, before, moreOptions ? kMoreOptionsPopupWaitMs : kMenuPopupWaitMs))
-            return *popup;
+        const auto waitMs = moreOptions ? kMoreOptionsPopupWaitMs : kMenuPopupWaitMs;
+        if (auto popup = openWith(control, "AXShowMenu", control, label, before, waitMs)) return *popup;
     }
     if (!moreOptions && contains(actions, "AXPress")) {
-        control.press();
-        if (auto popup = newPopup(control, label, before, kPressPopupWaitMs)) return *popup;
+        if (auto popup = openWith(control, "AXPress", control, label, before, kPressPopupWaitMs)) return *popup;
     }
     // NOTE: Office's combo boxes (Number Format) open their list only through their own arrow
     // button, and the list then hangs below the combo box as its AXMenu child.
     if (control.role() == "AXComboBox") {
         for (const auto& child : control.children()) {
             if (child.role() != "AXButton") continue;
-            child.press();
-            if (auto popup = newPopup(control, label, before, kPressPopupWaitMs)) return *popup;
+            if (auto popup = openWith(child, "AXPress", control, label, before, kPressPopupWaitMs)) return *popup;
             break;
         }
     }
-    throw ExecError::popupDidNotOpen(label);
+    // A control that went stale reads as one without actions or children.
+    const auto error = ExecError::popupDidNotOpen(label);
+    throw control.isGone() ? error.becauseGone() : error;
 }
 
 std::optional<AXNode> OfficeHost::menuItem(const std::vector<std::string>& path) const {

@@ -40,7 +40,9 @@ public:
     virtual AXActionNamesResult copyActionNames() const = 0;
     virtual AXStatus performAction(std::string_view action) const = 0;
     virtual AXStatus setAttributeValue(std::string_view attribute, const AXValue& value) const = 0;
-    // How long a request waits for the target before it gives up with cannotComplete.
+    // How long a request waits for the target before it gives up with cannotComplete. Set on an
+    // application element it holds for every request to that application; set on another element,
+    // for the requests through this handle, until zero hands it back to the application's.
     virtual AXStatus setMessagingTimeout(double seconds) const = 0;
     // Whether both handles denote the same element; separately fetched handles of one element are equal.
     virtual bool isEqual(const AXElement& other) const = 0;

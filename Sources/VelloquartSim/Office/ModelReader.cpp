@@ -206,10 +206,12 @@ TabModel ModelReader::tab(const JsonCursor& at) {
     TabModel tab;
     tab.title = at["title"].string();
     tab.contentDescription = at.string("contentDescription", tab.title + " tab");
+    inRibbon_ = true;
     for (const auto& groupAt : at.elements("groups")) {
         groupAt.allowOnly({"name", "controls", "note"});
         tab.groups.push_back(GroupModel{groupAt["name"].string(), elements(groupAt, "controls", "AXButton", false)});
     }
+    inRibbon_ = false;
     return tab;
 }
 
@@ -269,7 +271,11 @@ ElementModel ModelReader::element(const JsonCursor& at, const std::string& defau
                            : e.listButton           ? std::vector<std::string>{}
                            : e.performsCommand      ? std::vector<std::string>{"AXShowMenu"}
                                                     : std::vector<std::string>{"AXShowMenu", "AXPress"};
-        e.blocksWhileOpen = at.boolean("blocksWhileOpen", false);
+        // NOTE: Office shows the menus of its ribbon's menu and pop-up buttons as pop-up menus, and the
+        // action that opens one answers only when the menu closes; galleries in popovers do not block.
+        const bool ribbonMenu = inRibbon_ && (e.role == "AXMenuButton" || e.role == "AXPopUpButton") &&
+                                e.popup->kind != PopupModel::Kind::popover;
+        e.blocksWhileOpen = at.boolean("blocksWhileOpen", ribbonMenu);
     } else {
         for (const std::string_view key : {"opensPopupWith", "blocksWhileOpen"}) {
             if (at.has(key)) at[key].fail("the element has no popup");
@@ -299,6 +305,7 @@ ElementModel ModelReader::element(const JsonCursor& at, const std::string& defau
 
 std::shared_ptr<const PopupModel> ModelReader::popup(const JsonCursor& at) {
     at.allowOnly({"kind", "title", "subrole", "openDelayMs", "itemRole", "items", "note"});
+    const bool inRibbon = std::exchange(inRibbon_, false);
     auto popup = std::make_shared<PopupModel>();
     popup->kind = choice(at,
                          "kind",
@@ -311,6 +318,7 @@ std::shared_ptr<const PopupModel> ModelReader::popup(const JsonCursor& at) {
     popup->openDelay = optionalMilliseconds(at, "openDelayMs");
     popup->itemRole = at.string("itemRole", "AXMenuItem");
     popup->items = elements(at, "items", popup->itemRole, false);
+    inRibbon_ = inRibbon;
     return popup;
 }
 

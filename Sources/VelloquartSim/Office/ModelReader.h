@@ -45,8 +45,9 @@ private:
     };
 
     const std::string& file_;
-    int depth_ = 0;    // levels of elements being read
-    int deepest_ = 0;  // the deepest level reached
+    bool inRibbon_ = false;  // reading a tab's controls, outside their popups
+    int depth_ = 0;          // levels of elements being read
+    int deepest_ = 0;        // the deepest level reached
     std::optional<JsonCursor> popupsAt_;
     std::map<std::string, SharedPopup> sharedPopups_;
     std::set<std::string> readingPopups_;

@@ -63,6 +63,31 @@ SimNode::Ref OpenSurfaces::anchorOf(const SimNode& node) const {
     return found == popups_.rend() ? nullptr : found->anchor;
 }
 
+void OpenSurfaces::liftAttachedPopups() {
+    for (const auto& popup : popups_) {
+        if (auto* parent = popup.root->parent(); parent && popup.root->role() != "AXWindow") {
+            (void)parent->release(*popup.root);
+        }
+    }
+}
+
+void OpenSurfaces::reanchor(const std::function<SimNode::Ref(const SimNode& anchor)>& replacement,
+                            const std::function<SimNode::Ref(const SimNode& anchor)>& refill) {
+    for (std::size_t i = 0; i < popups_.size(); ++i) {
+        auto& [root, anchor] = popups_[i];
+        auto moved = replacement(*anchor);
+        if (!moved) {
+            while (popups_.size() > i) closeFrontPopup();
+            return;
+        }
+        anchor = std::move(moved);
+        for (const auto& item : std::vector(root->children())) root->remove(*item);
+        const auto fresh = refill(*anchor);
+        for (const auto& item : fresh->children()) root->append(item);
+        if (root->role() != "AXWindow") anchor->append(root);
+    }
+}
+
 void OpenSurfaces::closeAllPopups() {
     while (closeFrontPopup()) {
     }

@@ -2,6 +2,7 @@
 // The popups and dialogs an application has open, front last: where each sits in the tree and
 // which closes when. Not locked (SimOffice locks).
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ public:
     std::size_t popupCount() const { return popups_.size(); }
     // The control whose open popup holds `node`, if any.
     SimNode::Ref anchorOf(const SimNode& node) const;
+
+    // Lifts the popups that hang below their controls out of the tree, alive, before the controls
+    // are built anew.
+    void liftAttachedPopups();
+    // After the controls were built anew: each popup moves to its anchor's `replacement` (front
+    // last, so a submenu finds the item that replaced its own) and takes the items `refill` builds
+    // for it, the old ones going stale; a popup whose anchor has no replacement closes.
+    void reanchor(const std::function<SimNode::Ref(const SimNode& anchor)>& replacement,
+                  const std::function<SimNode::Ref(const SimNode& anchor)>& refill);
 
     // A window joins the application's windows; a sheet becomes a child of the main window.
     void openDialog(SimNode::Ref root);

@@ -2,11 +2,11 @@
 
 namespace velloquart::sim {
 
-std::optional<AXStatus> RequestGate::admit(SimRequest kind) {
+std::optional<AXStatus> RequestGate::admit(SimRequest kind, double timeout) {
     ++counts_[static_cast<std::size_t>(kind)];
     if (quit_) return AXStatus::invalidUIElement;
     if (hung_) {
-        clock_.sleep(timeout_);
+        clock_.sleep(timeout);
         return AXStatus::cannotComplete;
     }
     if (const double latency = latency_; latency > 0) clock_.sleep(latency);

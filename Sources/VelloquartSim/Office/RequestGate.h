@@ -23,8 +23,9 @@ public:
     explicit RequestGate(VirtualClock& clock) : clock_(clock) {}
 
     // Counts the request and lets the clock run for its latency; a status when the request fails
-    // without reaching the tree: a hung application after the messaging time-out, one that quit at once.
-    std::optional<AXStatus> admit(SimRequest kind);
+    // without reaching the tree: a hung application after `timeout` (the caller's messaging time-out),
+    // one that quit at once.
+    std::optional<AXStatus> admit(SimRequest kind, double timeout);
 
     std::size_t count(SimRequest kind) const { return counts_[static_cast<std::size_t>(kind)].load(); }
     std::size_t total() const;
@@ -34,7 +35,8 @@ public:
     void setHung(bool hung) { hung_ = hung; }
     void quit() { quit_ = true; }
     bool hasQuit() const { return quit_; }
-    // Zero restores the default; a negative time-out is refused.
+    // The application's messaging time-out, for handles that set none of their own. Zero restores the
+    // default; a negative time-out is refused.
     AXStatus setMessagingTimeout(double seconds);
     double messagingTimeout() const { return timeout_; }
 

@@ -6,33 +6,39 @@ namespace velloquart::sim {
 
 AXAttributeResult SimElement::copyAttributeValue(std::string_view attribute) const {
     if (!office_) return {AXStatus::cannotComplete, std::nullopt};
-    return office_->copyAttribute(node_, attribute);
+    return office_->copyAttribute(node_, attribute, timeout());
 }
 
 AXMultipleResult SimElement::copyMultipleAttributeValues(std::span<const std::string> attributes) const {
     if (!office_) return {AXStatus::cannotComplete, {}};
-    return office_->copyMultiple(node_, attributes);
+    return office_->copyMultiple(node_, attributes, timeout());
 }
 
 AXActionNamesResult SimElement::copyActionNames() const {
     if (!office_) return {AXStatus::cannotComplete, {}};
-    return office_->actionNames(node_);
+    return office_->actionNames(node_, timeout());
 }
 
 AXStatus SimElement::performAction(std::string_view action) const {
     if (!office_) return AXStatus::cannotComplete;
-    return office_->perform(node_, action);
+    return office_->perform(node_, action, timeout());
 }
 
 AXStatus SimElement::setAttributeValue(std::string_view attribute, const AXValue& value) const {
     if (!office_) return AXStatus::cannotComplete;
-    return office_->setAttribute(node_, attribute, value);
+    return office_->setAttribute(node_, attribute, value, timeout());
 }
 
 AXStatus SimElement::setMessagingTimeout(double seconds) const {
-    if (!office_) return seconds < 0 ? AXStatus::illegalArgument : AXStatus::success;
-    // NOTE: the time-out applies to every element of the application, which is how callers use it.
-    return office_->requests().setMessagingTimeout(seconds);
+    if (seconds < 0) return AXStatus::illegalArgument;
+    if (office_ && office_->isApplication(node_)) return office_->requests().setMessagingTimeout(seconds);
+    ownTimeout_ = seconds;
+    return AXStatus::success;
+}
+
+double SimElement::timeout() const {
+    const double own = ownTimeout_;
+    return own > 0 ? own : office_->requests().messagingTimeout();
 }
 
 bool SimElement::isEqual(const AXElement& other) const {

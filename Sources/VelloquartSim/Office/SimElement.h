@@ -2,7 +2,10 @@
 // A handle to one element of a simulated application. Handles share the element; two handles
 // fetched separately for one element are equal. Requests go to the application, which counts them,
 // applies its faults and answers for a removed element as the platform does for a stale one.
+// A messaging time-out set on the application's handle holds for every request to the application;
+// one set on another handle holds for the requests through that handle only.
 // Thread-safe.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -29,9 +32,12 @@ public:
     bool isEqual(const AXElement& other) const override;
 
 private:
+    double timeout() const;
+
     std::shared_ptr<SimOffice> office_;
     SimNode::Ref node_;
     std::int32_t missingPid_ = 0;
+    mutable std::atomic<double> ownTimeout_{0};  // 0: the application's
 };
 
 }  // namespace velloquart::sim

@@ -18,6 +18,16 @@ void SimNode::remove(const SimNode& child) {
     children_.erase(found);
 }
 
+SimNode::Ref SimNode::release(const SimNode& child) {
+    const auto found =
+        std::find_if(children_.begin(), children_.end(), [&](const Ref& c) { return c.get() == &child; });
+    if (found == children_.end()) return nullptr;
+    Ref released = std::move(*found);
+    children_.erase(found);
+    released->parent_ = nullptr;
+    return released;
+}
+
 void SimNode::markRemoved() {
     alive_ = false;
     parent_ = nullptr;

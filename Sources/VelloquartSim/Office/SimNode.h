@@ -53,6 +53,8 @@ public:
     void insert(std::size_t index, Ref child);
     // Detaches the child; it and its subtree become stale.
     void remove(const SimNode& child);
+    // Detaches the child and hands it over, still alive, to be put elsewhere.
+    Ref release(const SimNode& child);
     void markRemoved();
 
     std::optional<std::string> text(std::string_view attribute) const;

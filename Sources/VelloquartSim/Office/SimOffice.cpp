@@ -56,7 +56,7 @@ SimOffice::SimOffice(OfficeModel model, std::int32_t pid, VirtualClock& clock)
 // --- Requests
 
 template <class Result, class Body>
-Result SimOffice::serve(SimRequest kind, const SimNode& node, Body body) {
+Result SimOffice::serve(SimRequest kind, const SimNode& node, double timeout, Body body) {
     const auto refuse = [](AXStatus status) {
         if constexpr (std::is_same_v<Result, AXStatus>) {
             return status;
@@ -66,7 +66,7 @@ Result SimOffice::serve(SimRequest kind, const SimNode& node, Body body) {
             return result;
         }
     };
-    if (const auto refused = gate_.admit(kind)) return refuse(*refused);
+    if (const auto refused = gate_.admit(kind, timeout)) return refuse(*refused);
     std::lock_guard lock(mutex_);
     if (!node.alive()) return refuse(AXStatus::invalidUIElement);
     return body();
@@ -117,27 +117,28 @@ AXAttributeResult SimOffice::read(const SimNode& node, std::string_view attribut
     return answer(found->second);
 }
 
-AXAttributeResult SimOffice::copyAttribute(const SimNode::Ref& node, std::string_view attribute) {
-    return serve<AXAttributeResult>(SimRequest::copyAttribute, *node, [&] { return read(*node, attribute); });
+AXAttributeResult SimOffice::copyAttribute(const SimNode::Ref& node, std::string_view attribute, double timeout) {
+    return serve<AXAttributeResult>(SimRequest::copyAttribute, *node, timeout, [&] { return read(*node, attribute); });
 }
 
-AXMultipleResult SimOffice::copyMultiple(const SimNode::Ref& node, std::span<const std::string> attributes) {
-    return serve<AXMultipleResult>(SimRequest::copyMultiple, *node, [&] {
+AXMultipleResult SimOffice::copyMultiple(const SimNode::Ref& node, std::span<const std::string> attributes,
+                                         double timeout) {
+    return serve<AXMultipleResult>(SimRequest::copyMultiple, *node, timeout, [&] {
         AXMultipleResult result{AXStatus::success, {}};
         for (const auto& attribute : attributes) result.entries.push_back(read(*node, attribute));
         return result;
     });
 }
 
-AXActionNamesResult SimOffice::actionNames(const SimNode::Ref& node) {
-    return serve<AXActionNamesResult>(SimRequest::actionNames, *node, [&] {
+AXActionNamesResult SimOffice::actionNames(const SimNode::Ref& node, double timeout) {
+    return serve<AXActionNamesResult>(SimRequest::actionNames, *node, timeout, [&] {
         return AXActionNamesResult{AXStatus::success, node->actions};
     });
 }
 
-AXStatus SimOffice::perform(const SimNode::Ref& node, std::string_view action) {
+AXStatus SimOffice::perform(const SimNode::Ref& node, std::string_view action, double timeout) {
     bool blocks = false;
-    const AXStatus status = serve<AXStatus>(SimRequest::performAction, *node, [&] {
+    const AXStatus status = serve<AXStatus>(SimRequest::performAction, *node, timeout, [&] {
         if (!contains(node->actions, action)) return AXStatus::actionUnsupported;
         if (!isEnabled(*node)) return AXStatus::failure;
         const auto& behaviour = node->behaviour;
@@ -162,12 +163,13 @@ AXStatus SimOffice::perform(const SimNode::Ref& node, std::string_view action) {
     // NOTE: Office's pop-up buttons answer the action only when their menu closes; the caller gives
     // up after its messaging time-out while the menu is open. The wait runs unlocked so that the
     // menu can open meanwhile.
-    clock_.sleep(gate_.messagingTimeout());
+    clock_.sleep(timeout);
     return AXStatus::cannotComplete;
 }
 
-AXStatus SimOffice::setAttribute(const SimNode::Ref& node, std::string_view attribute, const AXValue& value) {
-    return serve<AXStatus>(SimRequest::setAttribute, *node, [&] {
+AXStatus SimOffice::setAttribute(const SimNode::Ref& node, std::string_view attribute, const AXValue& value,
+                                 double timeout) {
+    return serve<AXStatus>(SimRequest::setAttribute, *node, timeout, [&] {
         const auto found = node->attributes.find(attribute);
         if (found == node->attributes.end()) return AXStatus::attributeUnsupported;
         if (!contains(node->settable, attribute)) return AXStatus::failure;
@@ -214,9 +216,10 @@ void SimOffice::pressTab(std::size_t index) {
     later(timing_.tabSwitch, [index, collapse](SimOffice& office) {
         if (collapse) {
             office.collapseRibbon();
-        } else {
-            office.showTab(index);
+            return;
         }
+        office.showTab(index);
+        if (office.relayoutDelay_) office.later(*office.relayoutDelay_, [](SimOffice& o) { o.relayOut(); });
     });
 }
 
@@ -255,6 +258,24 @@ void SimOffice::collapseRibbon() {
     auto frame = *TreeBuilder::frameOf(*tree_.ribbon);
     frame.size.height = geometry::kTabRowHeight;
     TreeBuilder::setFrame(*tree_.ribbon, frame);
+}
+
+void SimOffice::relayOut() {
+    surfaces_.liftAttachedPopups();
+    auto& ribbon = *tree_.ribbon;
+    for (const auto& child : std::vector(ribbon.children())) ribbon.remove(*child);
+    for (auto& tab : builder().tabRow()) ribbon.append(std::move(tab));
+    markSelected();
+    if (content_) {
+        content_ = builder().tabContent(selectedTab_);
+        ribbon.append(content_);
+    }
+    const auto replacement = [this](const SimNode& anchor) {
+        return tree_.application->find(
+            [&](const SimNode& node) { return node.path == anchor.path && node.role() == anchor.role(); });
+    };
+    surfaces_.reanchor(replacement,
+                       [this](const SimNode& anchor) { return builder().popup(*anchor.behaviour.popup, anchor); });
 }
 
 void SimOffice::press(const SimNode::Ref& node) {
@@ -453,6 +474,11 @@ void SimOffice::setTabSwitchDelay(double seconds) {
 void SimOffice::setPopupDelay(double seconds) {
     std::lock_guard lock(mutex_);
     timing_.popupOpen = seconds;
+}
+
+void SimOffice::setRelayoutAfterTabSwitch(std::optional<double> delay) {
+    std::lock_guard lock(mutex_);
+    relayoutDelay_ = delay;
 }
 
 void SimOffice::setDialogDelay(double seconds) {

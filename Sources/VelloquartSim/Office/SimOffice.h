@@ -51,6 +51,9 @@ public:
     void setTabSwitchDelay(double seconds);
     void setPopupDelay(double seconds);
     void setDialogDelay(double seconds);
+    // A fault: this long after each tab switch the ribbon lays itself out again, and every tab,
+    // control and open popup item found before then is stale. None switches it off.
+    void setRelayoutAfterTabSwitch(std::optional<double> delay);
     // Disables or enables the controls with that label path, now and whenever they are rebuilt.
     void setEnabled(std::string_view path, bool enabled);
     // Counts, latency, hanging, quitting and the messaging time-out.
@@ -58,16 +61,18 @@ public:
     const RequestGate& requests() const { return gate_; }
 
     // --- The simulated platform's side
-    AXAttributeResult copyAttribute(const SimNode::Ref& node, std::string_view attribute);
-    AXMultipleResult copyMultiple(const SimNode::Ref& node, std::span<const std::string> attributes);
-    AXActionNamesResult actionNames(const SimNode::Ref& node);
-    AXStatus perform(const SimNode::Ref& node, std::string_view action);
-    AXStatus setAttribute(const SimNode::Ref& node, std::string_view attribute, const AXValue& value);
+    // `timeout` is the messaging time-out of the handle the request came through.
+    AXAttributeResult copyAttribute(const SimNode::Ref& node, std::string_view attribute, double timeout);
+    AXMultipleResult copyMultiple(const SimNode::Ref& node, std::span<const std::string> attributes, double timeout);
+    AXActionNamesResult actionNames(const SimNode::Ref& node, double timeout);
+    AXStatus perform(const SimNode::Ref& node, std::string_view action, double timeout);
+    AXStatus setAttribute(const SimNode::Ref& node, std::string_view attribute, const AXValue& value, double timeout);
+    bool isApplication(const SimNode::Ref& node) const { return node == tree_.application; }
     void receive(const KeyEvent& event);
 
 private:
     template <class Result, class Body>
-    Result serve(SimRequest kind, const SimNode& node, Body body);
+    Result serve(SimRequest kind, const SimNode& node, double timeout, Body body);
     AXElementRef handle(const SimNode::Ref& node);
     AXAttributeResult read(const SimNode& node, std::string_view attribute);
     TreeBuilder builder() const { return TreeBuilder(model_, enabledOverrides_); }
@@ -79,6 +84,7 @@ private:
     void showRibbonValue(const std::string& tab);
     void showTab(std::size_t index);
     void collapseRibbon();
+    void relayOut();
     void press(const SimNode::Ref& node);
     // An incrementor's or slider's arrow: logs it, and moves a numeric value by one.
     void step(SimNode& node, int direction);
@@ -104,6 +110,7 @@ private:
     SimNode::Ref content_;
     std::size_t selectedTab_ = 0;
     bool collapsed_ = false;
+    std::optional<double> relayoutDelay_;
     SimNode::Ref focusedField_;
     CellEditor cells_;
     std::u16string typed_;

@@ -170,25 +170,7 @@ TreeBuilder::Application TreeBuilder::application() const {
     result.ribbon->behaviour.expandsRibbon = true;
     const double ribbonTop = window.origin.y + g::kTitleBarHeight;
     setFrame(*result.ribbon, {{window.origin.x, ribbonTop}, {window.size.width, g::kTabRowHeight}});
-    double x = window.origin.x + 12;
-    const std::size_t shown = tabsThatFit();
-    for (std::size_t i = 0; i < shown; ++i) {
-        const auto& title = model_.ribbon.tabs[i].title;
-        auto tab = textNode("AXRadioButton", "AXTitle", title);
-        tab->attributes["AXValue"] = 0.0;
-        tab->attributes["AXEnabled"] = true;
-        tab->actions = {"AXPress"};
-        tab->behaviour.tab = i;
-        tab->path = title;
-        const double width = tabWidth(title);
-        setFrame(*tab, {{x, ribbonTop + 4}, {width, g::kRowHeight}});
-        x += width + 4;
-        result.ribbon->append(std::move(tab));
-    }
-    if (shown < model_.ribbon.tabs.size()) {
-        result.ribbon->append(
-            element(tabOverflow(shown), "", Rect{{x, ribbonTop + 4}, {kOverflowWidth, g::kRowHeight}}));
-    }
+    for (auto& tab : tabRow()) result.ribbon->append(std::move(tab));
     SimNode::Ref ribbonParent = result.mainWindow;
     for (int level = 0; level < model_.ribbon.nesting; ++level) {
         auto group = std::make_shared<SimNode>("AXGroup");
@@ -208,6 +190,31 @@ TreeBuilder::Application TreeBuilder::application() const {
     result.application->append(result.mainWindow);
     result.application->append(result.menuBar);
     return result;
+}
+
+std::vector<SimNode::Ref> TreeBuilder::tabRow() const {
+    std::vector<SimNode::Ref> row;
+    const Rect window = windowFrame();
+    const double top = window.origin.y + g::kTitleBarHeight + 4;
+    double x = window.origin.x + 12;
+    const std::size_t shown = tabsThatFit();
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto& title = model_.ribbon.tabs[i].title;
+        auto tab = textNode("AXRadioButton", "AXTitle", title);
+        tab->attributes["AXValue"] = 0.0;
+        tab->attributes["AXEnabled"] = true;
+        tab->actions = {"AXPress"};
+        tab->behaviour.tab = i;
+        tab->path = title;
+        const double width = tabWidth(title);
+        setFrame(*tab, {{x, top}, {width, g::kRowHeight}});
+        x += width + 4;
+        row.push_back(std::move(tab));
+    }
+    if (shown < model_.ribbon.tabs.size()) {
+        row.push_back(element(tabOverflow(shown), "", Rect{{x, top}, {kOverflowWidth, g::kRowHeight}}));
+    }
+    return row;
 }
 
 std::size_t TreeBuilder::tabsThatFit() const {
@@ -244,6 +251,7 @@ ElementModel TreeBuilder::tabOverflow(std::size_t firstHidden) const {
     button.enabled = true;
     button.popup = std::move(popup);
     button.opensPopupWith = {"AXShowMenu", "AXPress"};
+    button.blocksWhileOpen = true;  // a ribbon pop-up menu like the others
     return button;
 }
 

@@ -31,6 +31,8 @@ public:
 
     // The tabs are built unselected and without a content area.
     Application application() const;
+    // The tab group's buttons: a radio button per tab that fits, then the overflow menu button.
+    std::vector<SimNode::Ref> tabRow() const;
     SimNode::Ref tabContent(std::size_t tab) const;
     // A window, or the "AXMenu" / "AXPopover" to attach to the anchor.
     SimNode::Ref popup(const PopupModel& popup, const SimNode& anchor) const;
