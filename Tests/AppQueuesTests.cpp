@@ -26,7 +26,7 @@ TEST(SimSerialQueue, RunsItemsOneAtATimeInOrderOnItsNamedThread) {
             ran.push_back(i);
             threads.push_back(NamedThread::currentName());
             // Work enqueued by work goes to the back, and waitUntilIdle waits for it too.
-            if (i == 0) queue.async([&] { ran.push_back(100); });
+            if (i == 49) queue.async([&] { ran.push_back(100); });
         });
     }
     queue.waitUntilIdle();
