@@ -89,7 +89,6 @@ TEST(OfficeHostMaking, TakesTheFirstRunningApplicationWithExactlyThatIdentifier)
 
 TEST(OfficeHostMaking, NoRequestToAHungApplicationBlocksLongerThanOneSecond) {
     HostDesk d;
-    EXPECT_DOUBLE_EQ(d.office.requests().messagingTimeout(), 1.0);
     d.office.requests().setHung(true);
     EXPECT_EQ(d.msTaken([&] { EXPECT_TRUE(d.host.windows().empty()); }), 1000);
     // "AXMainWindow", then "AXWindows" for the fallback: two requests, then no ribbon.

@@ -163,34 +163,41 @@ TEST_F(SimDesktopTest, LatencyAdvancesTheClockAndLetsDueReactionsHappen) {
     EXPECT_DOUBLE_EQ(desk.clock().now() - start, 0.09);
 }
 
-// A hung application takes the messaging time-out of virtual time per request, then fails.
+// A hung application takes the messaging time-out of virtual time per request, then fails. The
+// time-out set on an application handle holds for the handles obtained through it; a handle may set
+// its own; a handle of the same application obtained otherwise keeps the default.
 TEST_F(SimDesktopTest, HungApplicationFailsEachRequestAfterTheMessagingTimeout) {
-    struct Case {
-        const char* name;
-        double timeout;  // 0: never set
-        double expected;
-    };
-    for (const auto& c : {Case{"default", 0, RequestGate::kDefaultMessagingTimeout},
-                          Case{"set to 1 s", 1.0, 1.0},
-                          Case{"set to 0.25 s", 0.25, 0.25}}) {
-        SCOPED_TRACE(c.name);
-        office.requests().setHung(true);
-        if (c.timeout > 0) {
-            EXPECT_EQ(app->setMessagingTimeout(c.timeout), AXStatus::success);
+    std::function<AXElementRef(const AXElementRef&)> boldIn = [&](const AXElementRef& root) -> AXElementRef {
+        if (text(root, "AXDescription") == "Bold") return root;
+        for (const auto& c : children(root)) {
+            if (auto found = boldIn(c)) return found;
         }
-        const auto bold = office.element("Home > Bold");
-
+        return nullptr;
+    };
+    const auto bold = boldIn(content());  // obtained through `app`
+    ASSERT_TRUE(bold);
+    const auto elsewhere = office.element("Home > Bold");
+    const auto seconds = [&](const AXElementRef& element) {
         const double start = desk.clock().now();
-        const auto read = bold->copyAttributeValue("AXRole");
-        EXPECT_EQ(read.status, AXStatus::cannotComplete);
-        EXPECT_DOUBLE_EQ(desk.clock().now() - start, c.expected);
-        EXPECT_EQ(office.requests().messagingTimeout(), c.expected);
+        EXPECT_EQ(element->copyAttributeValue("AXRole").status, AXStatus::cannotComplete);
+        return desk.clock().now() - start;
+    };
+    office.requests().setHung(true);
+    EXPECT_DOUBLE_EQ(seconds(bold), RequestGate::kDefaultMessagingTimeout);
+    EXPECT_EQ(app->setMessagingTimeout(1.0), AXStatus::success);
+    EXPECT_DOUBLE_EQ(seconds(bold), 1.0);
+    EXPECT_DOUBLE_EQ(seconds(app), 1.0);
+    EXPECT_DOUBLE_EQ(seconds(elsewhere), RequestGate::kDefaultMessagingTimeout);
+    EXPECT_EQ(bold->setMessagingTimeout(0.25), AXStatus::success);
+    EXPECT_DOUBLE_EQ(seconds(bold), 0.25);
+    EXPECT_EQ(bold->setMessagingTimeout(0), AXStatus::success);
+    EXPECT_DOUBLE_EQ(seconds(bold), 1.0) << "zero hands it back to the application handle's";
 
-        EXPECT_EQ(bold->performAction("AXPress"), AXStatus::cannotComplete);
-        office.requests().setHung(false);
-        EXPECT_EQ(number(bold, "AXValue"), 0.0) << "a hung application performs nothing";
-    }
+    EXPECT_EQ(bold->performAction("AXPress"), AXStatus::cannotComplete);
+    office.requests().setHung(false);
+    EXPECT_EQ(number(bold, "AXValue"), 0.0) << "a hung application performs nothing";
     EXPECT_EQ(app->setMessagingTimeout(-1), AXStatus::illegalArgument);
+    EXPECT_EQ(bold->setMessagingTimeout(-1), AXStatus::illegalArgument);
 }
 
 // Threading contract: one thread reads the status bar (as the key tap does) while another drives

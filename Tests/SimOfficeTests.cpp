@@ -487,8 +487,8 @@ TEST_F(SimOfficeKindsTest, IncrementorsAndSlidersStepTheirValueAndAreLogged) {
 }
 
 TEST_F(SimOfficeKindsTest, PopUpButtonThatBlocksAnswersAfterTheTimeOutWithItsMenuOpen) {
-    app->setMessagingTimeout(1.0);
     const auto sound = office.element("Home > Sound");
+    ASSERT_EQ(sound->setMessagingTimeout(1.0), AXStatus::success);
     const double start = desk.clock().now();
     EXPECT_EQ(sound->performAction("AXShowMenu"), AXStatus::cannotComplete);
     EXPECT_DOUBLE_EQ(desk.clock().now() - start, 1.0);

@@ -41,8 +41,9 @@ public:
     virtual AXStatus performAction(std::string_view action) const = 0;
     virtual AXStatus setAttributeValue(std::string_view attribute, const AXValue& value) const = 0;
     // How long a request waits for the target before it gives up with cannotComplete. Set on an
-    // application element it holds for every request to that application; set on another element,
-    // for the requests through this handle, until zero hands it back to the application's.
+    // application element it holds too for every handle obtained through that one (children,
+    // attribute values …) that sets none of its own; set on another element, for the requests through
+    // this handle only, until zero hands it back. Other handles of the same application keep theirs.
     virtual AXStatus setMessagingTimeout(double seconds) const = 0;
     // Whether both handles denote the same element; separately fetched handles of one element are equal.
     virtual bool isEqual(const AXElement& other) const = 0;

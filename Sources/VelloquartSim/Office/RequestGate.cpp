@@ -23,10 +23,4 @@ void RequestGate::resetCounts() {
     for (auto& count : counts_) count = 0;
 }
 
-AXStatus RequestGate::setMessagingTimeout(double seconds) {
-    if (seconds < 0) return AXStatus::illegalArgument;
-    timeout_ = seconds == 0 ? kDefaultMessagingTimeout : seconds;
-    return AXStatus::success;
-}
-
 }  // namespace velloquart::sim

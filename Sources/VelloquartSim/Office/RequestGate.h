@@ -1,6 +1,7 @@
 #pragma once
 // Every accessibility request to one simulated application passes here: it is counted, and the
-// application's faults (slow, hung, quit) and messaging time-out decide whether and when it is answered.
+// application's faults (slow, hung, quit) and the caller's messaging time-out decide whether and when
+// it is answered.
 // Thread-safe.
 #include <array>
 #include <atomic>
@@ -17,7 +18,7 @@ inline constexpr std::size_t kSimRequestKinds = 5;
 
 class RequestGate {
 public:
-    // What an application answers when nobody set a time-out (the platform's global default).
+    // How long a request waits when nobody set a time-out (the platform's global default).
     static constexpr double kDefaultMessagingTimeout = 6.0;
 
     explicit RequestGate(VirtualClock& clock) : clock_(clock) {}
@@ -35,10 +36,6 @@ public:
     void setHung(bool hung) { hung_ = hung; }
     void quit() { quit_ = true; }
     bool hasQuit() const { return quit_; }
-    // The application's messaging time-out, for handles that set none of their own. Zero restores the
-    // default; a negative time-out is refused.
-    AXStatus setMessagingTimeout(double seconds);
-    double messagingTimeout() const { return timeout_; }
 
 private:
     VirtualClock& clock_;
@@ -46,7 +43,6 @@ private:
     std::atomic<double> latency_{0};
     std::atomic<bool> hung_{false};
     std::atomic<bool> quit_{false};
-    std::atomic<double> timeout_{kDefaultMessagingTimeout};
 };
 
 }  // namespace velloquart::sim

@@ -1,44 +1,50 @@
 #include "VelloquartSim/Office/SimElement.h"
 
+#include "VelloquartSim/Office/RequestGate.h"
 #include "VelloquartSim/Office/SimOffice.h"
 
 namespace velloquart::sim {
 
 AXAttributeResult SimElement::copyAttributeValue(std::string_view attribute) const {
     if (!office_) return {AXStatus::cannotComplete, std::nullopt};
-    return office_->copyAttribute(node_, attribute, timeout());
+    return office_->copyAttribute(node_, attribute, caller());
 }
 
 AXMultipleResult SimElement::copyMultipleAttributeValues(std::span<const std::string> attributes) const {
     if (!office_) return {AXStatus::cannotComplete, {}};
-    return office_->copyMultiple(node_, attributes, timeout());
+    return office_->copyMultiple(node_, attributes, caller());
 }
 
 AXActionNamesResult SimElement::copyActionNames() const {
     if (!office_) return {AXStatus::cannotComplete, {}};
-    return office_->actionNames(node_, timeout());
+    return office_->actionNames(node_, caller());
 }
 
 AXStatus SimElement::performAction(std::string_view action) const {
     if (!office_) return AXStatus::cannotComplete;
-    return office_->perform(node_, action, timeout());
+    return office_->perform(node_, action, caller());
 }
 
 AXStatus SimElement::setAttributeValue(std::string_view attribute, const AXValue& value) const {
     if (!office_) return AXStatus::cannotComplete;
-    return office_->setAttribute(node_, attribute, value, timeout());
+    return office_->setAttribute(node_, attribute, value, caller());
 }
 
 AXStatus SimElement::setMessagingTimeout(double seconds) const {
     if (seconds < 0) return AXStatus::illegalArgument;
-    if (office_ && office_->isApplication(node_)) return office_->requests().setMessagingTimeout(seconds);
-    ownTimeout_ = seconds;
+    if (office_ && office_->isApplication(node_)) {
+        *scope_ = seconds;
+    } else {
+        ownTimeout_ = seconds;
+    }
     return AXStatus::success;
 }
 
-double SimElement::timeout() const {
-    const double own = ownTimeout_;
-    return own > 0 ? own : office_->requests().messagingTimeout();
+SimCaller SimElement::caller() const {
+    double timeout = ownTimeout_;
+    if (timeout <= 0) timeout = *scope_;
+    if (timeout <= 0) timeout = RequestGate::kDefaultMessagingTimeout;
+    return {timeout, scope_};
 }
 
 bool SimElement::isEqual(const AXElement& other) const {

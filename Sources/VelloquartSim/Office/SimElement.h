@@ -2,14 +2,16 @@
 // A handle to one element of a simulated application. Handles share the element; two handles
 // fetched separately for one element are equal. Requests go to the application, which counts them,
 // applies its faults and answers for a removed element as the platform does for a stale one.
-// A messaging time-out set on the application's handle holds for every request to the application;
-// one set on another handle holds for the requests through that handle only.
+// A messaging time-out set on an application handle holds for it and for every handle obtained
+// through it (children, attribute values …), unless one sets its own; one set on another handle holds
+// for the requests through that handle only.
 // Thread-safe.
 #include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "VelloquartCore/Platform/AXElement.h"
+#include "VelloquartSim/Office/SimCaller.h"
 #include "VelloquartSim/Office/SimNode.h"
 
 namespace velloquart::sim {
@@ -18,8 +20,8 @@ class SimOffice;
 
 class SimElement final : public AXElement {
 public:
-    SimElement(std::shared_ptr<SimOffice> office, SimNode::Ref node)
-        : office_(std::move(office)), node_(std::move(node)) {}
+    SimElement(std::shared_ptr<SimOffice> office, SimNode::Ref node, SimTimeoutScope scope)
+        : office_(std::move(office)), node_(std::move(node)), scope_(std::move(scope)) {}
     // The application element of a process that does not exist: no request is ever answered.
     explicit SimElement(std::int32_t missingPid) : missingPid_(missingPid) {}
 
@@ -32,10 +34,11 @@ public:
     bool isEqual(const AXElement& other) const override;
 
 private:
-    double timeout() const;
+    SimCaller caller() const;
 
     std::shared_ptr<SimOffice> office_;
     SimNode::Ref node_;
+    SimTimeoutScope scope_;
     std::int32_t missingPid_ = 0;
     mutable std::atomic<double> ownTimeout_{0};  // 0: the application's
 };

@@ -72,11 +72,13 @@ Result SimOffice::serve(SimRequest kind, const SimNode& node, double timeout, Bo
     return body();
 }
 
-AXElementRef SimOffice::handle(const SimNode::Ref& node) {
-    return std::make_shared<SimElement>(shared_from_this(), node);
+AXElementRef SimOffice::handle(const SimNode::Ref& node, SimTimeoutScope scope) {
+    return std::make_shared<SimElement>(shared_from_this(), node, std::move(scope));
 }
 
-AXElementRef SimOffice::applicationElement() { return handle(tree_.application); }
+AXElementRef SimOffice::applicationElement() {
+    return handle(tree_.application, std::make_shared<std::atomic<double>>(0));
+}
 
 AXElementRef SimOffice::element(std::string_view path, std::string_view role) {
     std::lock_guard lock(mutex_);
@@ -84,19 +86,19 @@ AXElementRef SimOffice::element(std::string_view path, std::string_view role) {
         return node.path == path && (role.empty() || node.role() == role) &&
                (!node.actions.empty() || !node.settable.empty());
     });
-    return found ? handle(found) : nullptr;
+    return found ? handle(found, std::make_shared<std::atomic<double>>(0)) : nullptr;
 }
 
-AXAttributeResult SimOffice::read(const SimNode& node, std::string_view attribute) {
+AXAttributeResult SimOffice::read(const SimNode& node, std::string_view attribute, const SimTimeoutScope& scope) {
     const auto answer = [](AXValue value) { return AXAttributeResult{AXStatus::success, std::move(value)}; };
     const auto handles = [&](auto&& nodes) {
         std::vector<AXElementRef> list;
-        for (const auto& child : nodes) list.push_back(handle(child));
+        for (const auto& child : nodes) list.push_back(handle(child, scope));
         return list;
     };
     if (attribute == "AXRole") return answer(node.role());
     if (attribute == "AXChildren") return answer(handles(node.children()));
-    if (attribute == "AXParent" && node.parent()) return answer(handle(node.parent()->shared_from_this()));
+    if (attribute == "AXParent" && node.parent()) return answer(handle(node.parent()->shared_from_this(), scope));
     if (&node == tree_.application.get()) {
         if (attribute == "AXWindows") {
             std::vector<SimNode::Ref> windows;
@@ -105,40 +107,43 @@ AXAttributeResult SimOffice::read(const SimNode& node, std::string_view attribut
             });
             return answer(handles(windows));
         }
-        if (attribute == "AXMainWindow" && model_.window.mainWindowAttribute) return answer(handle(tree_.mainWindow));
+        if (attribute == "AXMainWindow" && model_.window.mainWindowAttribute)
+            return answer(handle(tree_.mainWindow, scope));
         if (attribute == "AXFocusedWindow") {
             const auto dialog = surfaces_.frontDialogWindow();
-            return answer(handle(dialog ? dialog : tree_.mainWindow));
+            return answer(handle(dialog ? dialog : tree_.mainWindow, scope));
         }
-        if (attribute == "AXMenuBar") return answer(handle(tree_.menuBar));
+        if (attribute == "AXMenuBar") return answer(handle(tree_.menuBar, scope));
     }
     const auto found = node.attributes.find(attribute);
     if (found == node.attributes.end()) return {AXStatus::attributeUnsupported, std::nullopt};
     return answer(found->second);
 }
 
-AXAttributeResult SimOffice::copyAttribute(const SimNode::Ref& node, std::string_view attribute, double timeout) {
-    return serve<AXAttributeResult>(SimRequest::copyAttribute, *node, timeout, [&] { return read(*node, attribute); });
+AXAttributeResult SimOffice::copyAttribute(const SimNode::Ref& node, std::string_view attribute,
+                                           const SimCaller& caller) {
+    return serve<AXAttributeResult>(
+        SimRequest::copyAttribute, *node, caller.timeout, [&] { return read(*node, attribute, caller.scope); });
 }
 
 AXMultipleResult SimOffice::copyMultiple(const SimNode::Ref& node, std::span<const std::string> attributes,
-                                         double timeout) {
-    return serve<AXMultipleResult>(SimRequest::copyMultiple, *node, timeout, [&] {
+                                         const SimCaller& caller) {
+    return serve<AXMultipleResult>(SimRequest::copyMultiple, *node, caller.timeout, [&] {
         AXMultipleResult result{AXStatus::success, {}};
-        for (const auto& attribute : attributes) result.entries.push_back(read(*node, attribute));
+        for (const auto& attribute : attributes) result.entries.push_back(read(*node, attribute, caller.scope));
         return result;
     });
 }
 
-AXActionNamesResult SimOffice::actionNames(const SimNode::Ref& node, double timeout) {
-    return serve<AXActionNamesResult>(SimRequest::actionNames, *node, timeout, [&] {
+AXActionNamesResult SimOffice::actionNames(const SimNode::Ref& node, const SimCaller& caller) {
+    return serve<AXActionNamesResult>(SimRequest::actionNames, *node, caller.timeout, [&] {
         return AXActionNamesResult{AXStatus::success, node->actions};
     });
 }
 
-AXStatus SimOffice::perform(const SimNode::Ref& node, std::string_view action, double timeout) {
+AXStatus SimOffice::perform(const SimNode::Ref& node, std::string_view action, const SimCaller& caller) {
     bool blocks = false;
-    const AXStatus status = serve<AXStatus>(SimRequest::performAction, *node, timeout, [&] {
+    const AXStatus status = serve<AXStatus>(SimRequest::performAction, *node, caller.timeout, [&] {
         if (!contains(node->actions, action)) return AXStatus::actionUnsupported;
         if (!isEnabled(*node)) return AXStatus::failure;
         const auto& behaviour = node->behaviour;
@@ -163,13 +168,13 @@ AXStatus SimOffice::perform(const SimNode::Ref& node, std::string_view action, d
     // NOTE: Office's pop-up buttons answer the action only when their menu closes; the caller gives
     // up after its messaging time-out while the menu is open. The wait runs unlocked so that the
     // menu can open meanwhile.
-    clock_.sleep(timeout);
+    clock_.sleep(caller.timeout);
     return AXStatus::cannotComplete;
 }
 
 AXStatus SimOffice::setAttribute(const SimNode::Ref& node, std::string_view attribute, const AXValue& value,
-                                 double timeout) {
-    return serve<AXStatus>(SimRequest::setAttribute, *node, timeout, [&] {
+                                 const SimCaller& caller) {
+    return serve<AXStatus>(SimRequest::setAttribute, *node, caller.timeout, [&] {
         const auto found = node->attributes.find(attribute);
         if (found == node->attributes.end()) return AXStatus::attributeUnsupported;
         if (!contains(node->settable, attribute)) return AXStatus::failure;

@@ -18,6 +18,7 @@
 #include "VelloquartSim/Office/OfficeModel.h"
 #include "VelloquartSim/Office/OpenSurfaces.h"
 #include "VelloquartSim/Office/RequestGate.h"
+#include "VelloquartSim/Office/SimCaller.h"
 #include "VelloquartSim/Office/SimNode.h"
 #include "VelloquartSim/Office/TreeBuilder.h"
 #include "VelloquartSim/System/VirtualClock.h"
@@ -61,20 +62,21 @@ public:
     const RequestGate& requests() const { return gate_; }
 
     // --- The simulated platform's side
-    // `timeout` is the messaging time-out of the handle the request came through.
-    AXAttributeResult copyAttribute(const SimNode::Ref& node, std::string_view attribute, double timeout);
-    AXMultipleResult copyMultiple(const SimNode::Ref& node, std::span<const std::string> attributes, double timeout);
-    AXActionNamesResult actionNames(const SimNode::Ref& node, double timeout);
-    AXStatus perform(const SimNode::Ref& node, std::string_view action, double timeout);
-    AXStatus setAttribute(const SimNode::Ref& node, std::string_view attribute, const AXValue& value, double timeout);
+    AXAttributeResult copyAttribute(const SimNode::Ref& node, std::string_view attribute, const SimCaller& caller);
+    AXMultipleResult copyMultiple(const SimNode::Ref& node, std::span<const std::string> attributes,
+                                  const SimCaller& caller);
+    AXActionNamesResult actionNames(const SimNode::Ref& node, const SimCaller& caller);
+    AXStatus perform(const SimNode::Ref& node, std::string_view action, const SimCaller& caller);
+    AXStatus setAttribute(const SimNode::Ref& node, std::string_view attribute, const AXValue& value,
+                          const SimCaller& caller);
     bool isApplication(const SimNode::Ref& node) const { return node == tree_.application; }
     void receive(const KeyEvent& event);
 
 private:
     template <class Result, class Body>
     Result serve(SimRequest kind, const SimNode& node, double timeout, Body body);
-    AXElementRef handle(const SimNode::Ref& node);
-    AXAttributeResult read(const SimNode& node, std::string_view attribute);
+    AXElementRef handle(const SimNode::Ref& node, SimTimeoutScope scope);
+    AXAttributeResult read(const SimNode& node, std::string_view attribute, const SimTimeoutScope& scope);
     TreeBuilder builder() const { return TreeBuilder(model_, enabledOverrides_); }
     void later(double delay, std::function<void(SimOffice&)> reaction);
     void log(std::string line) { log_.push_back(std::move(line)); }
