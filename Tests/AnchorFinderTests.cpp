@@ -1,0 +1,228 @@
+// KeyTip badge anchors and the HUD's application name, on the simulated desktop.
+// Tests/Fixtures/Sim/anchors-office.json: Home, Data and Review fit in the window, Help overflows;
+// Shrink and Paste Link are a point wide, Narrow a point and a half; the Paste popup window opens
+// a More Pastes window.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SimTesting.h"
+#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartCore/OfficeHost/OfficeHost.h"
+#include "VelloquartMac/KeyTipController/AnchorFinder.h"
+#include "VelloquartMac/KeyTipController/AppDisplayName.h"
+
+namespace velloquart {
+
+inline void PrintTo(const AXRect& rect, std::ostream* out) {
+    *out << "[" << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << "]";
+}
+
+namespace {
+
+using namespace velloquart::testing;
+using Anchors = std::map<std::string, AXRect>;
+
+// Each child says in its label why it is or is not anchored.
+constexpr const char* kKeymap = R"(
+H        Home                      > ribbon Home
+A        Data                      > ribbon Data
+R        Review                    > ribbon Review
+Y        Help in the overflow menu > ribbon Help
+W        No such tab               > ribbon Window
+T        The overflow button       > ribbon More Tabs
+Q        Keys only                 = keys shift+cmd+/
+H V      Paste                     > ribbon Home > Paste
+H X      Second alternative        = keys cmd+x | ribbon Home > Cut
+H 1      Role given                = ribbon Home > Bold[checkbox]
+H FS     Focus after keys          = keys cmd+0 ; focus Home > Font Size[combo]
+H B      Open step                 = open Home > Paste > Paste Values
+H G      Tab only                  = ribbon Home
+H 4      Keys only                 = keys cmd+shift+x
+H S      A point wide              = ribbon Home > Shrink
+H N      A point and a half wide   = ribbon Home > Narrow
+H M      First alternative missing = ribbon Home > Missing | ribbon Home > Cut
+H D      On another tab            = ribbon Data > Sort
+H T      A tab, not a control      = ribbon Home > Review
+H V P    Item                      = ribbon Home > Paste > Paste Values
+H V L    A point wide              = ribbon Home > Paste > Paste Link
+H V M    Nested popup              > ribbon Home > Paste > More Pastes
+H V M P  Item                      = ribbon Home > Paste > More Pastes > Paste Picture
+H V M V  Item of the popup behind  = ribbon Home > Paste > More Pastes > Paste Values
+)";
+
+struct AnchorDesk {
+    explicit AnchorDesk(sim::OfficeModel model = sim::OfficeModel::load(fixturePath("anchors-office.json")),
+                        Keymap::Ptr map = Keymap::parse(kKeymap, "anchors"))
+        : office(desk.launch(std::move(model))), keymap(std::move(map)) {}
+
+    sim::SimDesktop desk;
+    sim::SimOffice& office;
+    CorePlatform platform = desk.corePlatform();
+    OfficeHost host{platform, office.pid(), office.model().bundleIdentifier};
+    Keymap::Ptr keymap;
+
+    Anchors anchorsAt(const std::vector<std::string>& keys) const {
+        const auto node = keymap->node(keys);
+        EXPECT_TRUE(node) << ::testing::PrintToString(keys);
+        return node ? AnchorFinder(host).anchors(*node) : Anchors{};
+    }
+    // The frame of the live element with that label path, read straight from the simulator.
+    AXRect frame(std::string_view path, std::string_view role = {}) {
+        const auto element = office.element(path, role);
+        EXPECT_TRUE(element) << path;
+        const auto rect = element ? AXNode(element).frame() : std::nullopt;
+        EXPECT_TRUE(rect) << path;
+        return rect.value_or(AXRect{});
+    }
+    // Opens the Paste popup window as the executor does and returns it.
+    AXNode openPaste() const { return host.open(host.findControl(ControlRef::parse("Paste"), "Home"), "Paste"); }
+};
+
+class AnchorFinderTest : public ::testing::Test, protected AnchorDesk {
+protected:
+    void SetUp() override {
+        for (const auto& issue : keymap->issues) ADD_FAILURE() << issue.description();
+    }
+};
+
+TEST_F(AnchorFinderTest, AtTheRootTabKeysAnchorToTheTabButtonsThatAreShown) {
+    ASSERT_FALSE(office.element("Help", "AXRadioButton")) << "Help should be in the overflow menu";
+    EXPECT_EQ(anchorsAt({}),
+              (Anchors{
+                  {"H", frame("Home", "AXRadioButton")},
+                  {"A", frame("Data", "AXRadioButton")},
+                  {"R", frame("Review", "AXRadioButton")},
+              }));
+}
+
+TEST_F(AnchorFinderTest, InATabChildrenAnchorToTheControlTheirFirstControlStepNames) {
+    EXPECT_EQ(anchorsAt({"H"}),
+              (Anchors{
+                  {"V", frame("Home > Paste")},
+                  {"X", frame("Home > Cut")},
+                  {"1", frame("Home > Bold")},
+                  {"FS", frame("Home > Font Size")},
+                  {"B", frame("Home > Paste")},
+                  {"N", AXRect{160, 120, 1.5, 22}},
+              }));
+}
+
+TEST_F(AnchorFinderTest, InATabOnlyTheContentOnScreenIsSearched) {
+    // The ribbon's content area holds the showing tab only: Data's Sort is found once Data shows.
+    AXNode(office.element("Data", "AXRadioButton")).press();
+    desk.clock().sleep(0.2);
+    EXPECT_EQ(anchorsAt({"H"}), (Anchors{{"D", frame("Data > Sort")}}));
+    // Pressing the showing tab collapses the ribbon: no content area, nothing to anchor to.
+    AXNode(office.element("Data", "AXRadioButton")).press();
+    desk.clock().sleep(0.2);
+    ASSERT_TRUE(office.ribbonCollapsed());
+    EXPECT_EQ(anchorsAt({"H"}), Anchors{});
+    EXPECT_EQ(anchorsAt({}).size(), 3u) << "the tab row stays while the ribbon is collapsed";
+}
+
+TEST_F(AnchorFinderTest, InsideAPopupTheFrontPopupWindowIsSearched) {
+    EXPECT_EQ(anchorsAt({"H", "V"}), Anchors{}) << "no popup window is open";
+
+    const AXNode paste = openPaste();
+    EXPECT_EQ(anchorsAt({"H", "V"}),
+              (Anchors{
+                  {"P", frame("Home > Paste > Paste Values")},
+                  {"M", frame("Home > Paste > More Pastes")},
+              }));
+
+    const auto more = host.findItem(ControlRef::parse("More Pastes"), paste);
+    ASSERT_TRUE(more);
+    host.open(*more, "More Pastes");
+    ASSERT_EQ(host.popupWindows().size(), 2u);
+    EXPECT_EQ(anchorsAt({"H", "V", "M"}), (Anchors{{"P", frame("Home > Paste > More Pastes > Paste Picture")}}));
+    // The Paste window behind is still open, but its items are no longer anchored.
+    EXPECT_EQ(anchorsAt({"H", "V"}), Anchors{});
+}
+
+TEST(AnchorFinder, WithoutARibbonOrAnAnsweringApplicationNothingIsAnchored) {
+    {
+        SCOPED_TRACE("an application without windows");
+        sim::SimDesktop desk;
+        const CorePlatform platform = desk.corePlatform();
+        const OfficeHost host(platform, desk.launchOther("com.example.Other"), "com.example.Other");
+        const auto keymap = Keymap::parse(kKeymap, "anchors");
+        for (const std::vector<std::string>& keys : {std::vector<std::string>{}, {"H"}, {"H", "V"}}) {
+            EXPECT_EQ(AnchorFinder(host).anchors(*keymap->node(keys)), Anchors{});
+        }
+    }
+    {
+        SCOPED_TRACE("a hung application");
+        AnchorDesk d;
+        d.openPaste();
+        d.office.requests().setHung(true);
+        for (const std::vector<std::string>& keys : {std::vector<std::string>{}, {"H"}, {"H", "V"}}) {
+            EXPECT_EQ(d.anchorsAt(keys), Anchors{});
+        }
+    }
+}
+
+TEST(AnchorFinder, ANodeWhoseChildrenNameNoControlReadsNothing) {
+    AnchorDesk d(sim::OfficeModel::load(fixturePath("anchors-office.json")),
+                 Keymap::parse("F  File  >\nF S  Save  = menu File > Save | keys cmd+s\n", "file"));
+    d.office.requests().resetCounts();
+    EXPECT_EQ(d.anchorsAt({"F"}), Anchors{});
+    EXPECT_EQ(d.office.requests().total(), 0u);
+}
+
+TEST(AnchorFinder, BuiltInExcelKeysAnchorToRealTabsAndControls) {
+    const FileSystemFolders folders(
+        std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder());
+    AnchorDesk d(sim::OfficeModel::excel(), Keymap::bundled("excel", folders));
+    ASSERT_EQ(d.office.selectedTab(), "Home");
+
+    const Anchors root = d.anchorsAt({});
+    for (const auto& [key, tab] : std::map<std::string, std::string>{{"H", "Home"}, {"A", "Data"}, {"W", "View"}}) {
+        ASSERT_TRUE(root.contains(key)) << tab;
+        EXPECT_EQ(root.at(key), d.frame(tab, "AXRadioButton")) << tab;
+    }
+    // File, Tell Me and the toolbar's keys reach no tab.
+    for (const auto* key : {"F", "Q", "1"}) EXPECT_FALSE(root.contains(key)) << key;
+
+    const Anchors home = d.anchorsAt({"H"});
+    for (const auto& [key, path] : std::map<std::string, std::string>{
+             {"V", "Home > Paste"}, {"X", "Home > Cut"}, {"1", "Home > Bold"}, {"FS", "Home > Font Size"}}) {
+        ASSERT_TRUE(home.contains(key)) << path;
+        EXPECT_EQ(home.at(key), d.frame(path)) << path;
+    }
+    // Strikethrough and Font Settings begin with keys and name no ribbon control.
+    for (const auto* key : {"4", "FN"}) EXPECT_FALSE(home.contains(key)) << key;
+    const auto window = d.host.mainWindow()->frame();
+    ASSERT_TRUE(window);
+    for (const auto& [key, rect] : home) {
+        EXPECT_GT(rect.width, 1) << key;
+        EXPECT_GE(rect.y, window->y) << key;
+        EXPECT_LE(rect.y + rect.height, window->y + window->height) << key;
+    }
+}
+
+TEST(AppDisplayName, OnlyTheExactBundleIdentifiersHaveTheirOwnNames) {
+    sim::SimDesktop desk;
+    const CorePlatform platform = desk.corePlatform();
+    const std::map<std::string, std::string> cases = {
+        {"com.microsoft.Excel", "Excel"},
+        {"com.microsoft.Powerpoint", "PowerPoint"},
+        {"com.microsoft.Word", "Word"},
+        {"com.microsoft.PowerPoint", "Office"},
+        {"com.microsoft.excel", "Office"},
+        {"com.microsoft.Outlook", "Office"},
+        {"", "Office"},
+    };
+    for (const auto& [bundleID, name] : cases) {
+        EXPECT_EQ(appDisplayName(OfficeHost(platform, 0, bundleID)), name) << bundleID;
+    }
+    // The built-in models carry the identifiers that Office itself uses.
+    EXPECT_EQ(appDisplayName(OfficeHost(platform, 0, sim::OfficeModel::excel().bundleIdentifier)), "Excel");
+    EXPECT_EQ(appDisplayName(OfficeHost(platform, 0, sim::OfficeModel::powerPoint().bundleIdentifier)), "PowerPoint");
+}
+
+}  // namespace
+}  // namespace velloquart
