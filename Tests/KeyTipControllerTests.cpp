@@ -1,0 +1,323 @@
+// KeyTip sessions on the simulated desktop: the controller driven by the interceptor's commands, its
+// work queue on a real thread, the applications on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SimTesting.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartCore/Text/Join.h"
+#include "VelloquartMac/KeyTipController/KeyTipController.h"
+#include "VelloquartSim/System/SimDesktop.h"
+#include "VelloquartSim/System/SimScriptRunner.h"
+#include "VelloquartSim/System/SimSerialQueue.h"
+
+namespace velloquart {
+namespace {
+
+using Command = KeyInterceptor::Command;
+using sim::SimRequest;
+using testing::postKeys;
+
+// Prints each overlay call as one line; called from the work queue.
+class RecordingOverlay final : public OverlayController {
+public:
+    void show(std::vector<std::string> typed, std::string title, std::vector<Item> items, std::optional<AXRect>,
+              bool badges) override {
+        std::string line = "show [" + text::join(typed, " ") + "] \"" + title + "\"";
+        for (const auto& item : items) line += " " + item.key + (item.frame ? "@" : "") + (item.hasChildren ? "›" : "");
+        record(line + (badges ? " badges" : ""));
+    }
+    void hide() override { record("hide"); }
+    void nudge() override { record("nudge"); }
+    void flash(std::string label, std::vector<std::string>) override { record("flash " + label); }
+    void toast(std::string title, std::string detail) override { record("toast " + title + " / " + detail); }
+
+    std::vector<std::string> take() {
+        const std::lock_guard guard(mutex_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    void record(std::string line) {
+        const std::lock_guard guard(mutex_);
+        lines_.push_back(std::move(line));
+    }
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+Keymap::Ptr bundledKeymap(const std::string& prefix) {
+    static const auto folders =
+        FileSystemFolders(std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder());
+    return Keymap::bundled(prefix, folders);
+}
+
+class KeyTipControllerTest : public ::testing::Test {
+protected:
+    KeyTipControllerTest() {
+        auto queue = std::make_unique<sim::SimSerialQueue>("Velloquart.work");
+        work = queue.get();
+        controller = std::make_unique<KeyTipController>(desk.corePlatform(), std::move(queue), overlay, scripts);
+        for (const auto& [prefix, office] : {std::pair{"excel", &excel}, std::pair{"powerpoint", &powerpoint}}) {
+            const auto keymap = bundledKeymap(prefix);
+            controller->apps[office->model().bundleIdentifier] = {office->model().bundleIdentifier, keymap};
+        }
+        desk.activate(excel);
+    }
+
+    // Hands the commands to the controller as the tap thread does, then waits for its queue.
+    void send(std::initializer_list<Command> commands) {
+        for (const auto& command : commands) {
+            controller->handle(command);
+            work->waitUntilIdle();
+        }
+    }
+    // Keys typed one after another, each waited for: a slow typist.
+    void typeSlowly(const std::string& keys) {
+        for (const char key : keys) {
+            if (key != ' ') send({Command::key(std::string(1, key))});
+        }
+    }
+
+    sim::SimDesktop desk;
+    sim::SimOffice& excel = desk.launch(sim::OfficeModel::excel());
+    sim::SimOffice& powerpoint = desk.launch(sim::OfficeModel::powerPoint());
+    sim::SimScriptRunner scripts;
+    RecordingOverlay overlay;
+    sim::SimSerialQueue* work = nullptr;
+    std::unique_ptr<KeyTipController> controller;
+};
+
+TEST_F(KeyTipControllerTest, SlowHoiOpensTheTabAndThePopupThenRunsTheEntryOnce) {
+    send({Command::start()});
+    EXPECT_TRUE(controller->sessionActive());
+    const auto shown = overlay.take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].starts_with("show [] \"Excel\" ")) << shown[0];
+    EXPECT_NE(shown[0].find(" H@›"), std::string::npos) << "the Home tab has its badge: " << shown[0];
+
+    typeSlowly("H O");
+    EXPECT_EQ(excel.openPopupCount(), 1u);
+    EXPECT_EQ(controller->openedPopupsByNavigation(), 1);
+    const auto afterO = overlay.take();
+    ASSERT_EQ(afterO.size(), 2u);
+    EXPECT_TRUE(afterO[1].starts_with("show [H O] \"Format\" ")) << afterO[1];
+    EXPECT_NE(afterO[1].find(" I@ "), std::string::npos) << "the open menu's items have badges: " << afterO[1];
+
+    typeSlowly("I");
+    EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Home > Format > AutoFit Column Width"});
+    EXPECT_EQ(overlay.take(), (std::vector<std::string>{"flash AutoFit Column Width", "hide"}));
+    EXPECT_FALSE(controller->sessionActive());
+    EXPECT_EQ(controller->openedPopupsByNavigation(), 0);
+    const std::string last = controller->lastResult();
+    EXPECT_TRUE(last.starts_with("H O I AutoFit Column Width \u2014 ") && last.ends_with(" ms")) << last;
+}
+
+TEST_F(KeyTipControllerTest, KeysTypedAheadRunTheEntryOnceAndOpenNothingOnTheWay) {
+    send({Command::start()});
+    overlay.take();
+    excel.requests().resetCounts();
+    work->suspend();
+    for (const char* key : {"H", "O", "I"}) controller->handle(Command::key(key));
+    work->resume();
+    work->waitUntilIdle();
+    EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Home > Format > AutoFit Column Width"});
+    EXPECT_EQ(overlay.take(), (std::vector<std::string>{"flash AutoFit Column Width", "hide"}))
+        << "no refresh while keys were queued";
+    // The menu opened once, by the entry: its action and the item's press.
+    EXPECT_EQ(excel.requests().count(SimRequest::performAction), 2u);
+}
+
+TEST_F(KeyTipControllerTest, BackAndCancelCloseWhatNavigationOpened) {
+    send({Command::start()});
+    typeSlowly("H O");
+    send({Command::back()});
+    EXPECT_EQ(excel.openPopupCount(), 0u) << "one esc closed the Format menu";
+    EXPECT_EQ(controller->openedPopupsByNavigation(), 0);
+    EXPECT_TRUE(overlay.take().back().starts_with("show [H] \"Home\" "));
+
+    typeSlowly("O U");
+    EXPECT_EQ(excel.openPopupCount(), 2u);
+    EXPECT_EQ(controller->openedPopupsByNavigation(), 2);
+    send({Command::cancel()});
+    EXPECT_EQ(excel.openPopupCount(), 0u) << "two esc";
+    EXPECT_FALSE(controller->sessionActive());
+    EXPECT_EQ(overlay.take().back(), "hide");
+    EXPECT_TRUE(excel.commandLog().empty());
+}
+
+TEST_F(KeyTipControllerTest, BackDropsHalfTypedLettersAndAtTheRootEndsTheSession) {
+    send({Command::start()});
+    typeSlowly("H F");  // F of FG, FK, FS …
+    EXPECT_TRUE(overlay.take().back().starts_with("show [H F] \"Home\" "));
+    excel.requests().resetCounts();
+    send({Command::back()});
+    EXPECT_TRUE(overlay.take().back().starts_with("show [H] \"Home\" "));
+    send({Command::back(), Command::back()});
+    const auto lines = overlay.take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("show [] \"Excel\" "));
+    EXPECT_EQ(lines[1], "hide");
+    EXPECT_FALSE(controller->sessionActive());
+    EXPECT_TRUE(excel.commandLog().empty()) << "nothing navigation opened, so no esc reached Excel";
+}
+
+TEST_F(KeyTipControllerTest, AFailingEntryToastsAndEndsTheSession) {
+    excel.setEnabled("Home > Format > AutoFit Column Width", false);
+    send({Command::start()});
+    typeSlowly("H O I");
+    const auto lines = overlay.take();
+    ASSERT_GE(lines.size(), 3u);
+    const std::string error =
+        "ribbon Home > Format[AXMenuButton] > AutoFit Column Width: 'AutoFit Column Width' is unavailable right now.";
+    EXPECT_EQ(lines[lines.size() - 2], "toast Couldn't run AutoFit Column Width / " + error);
+    EXPECT_EQ(lines.back(), "hide");
+    EXPECT_EQ(controller->lastResult(), "H O I failed: " + error);
+    EXPECT_FALSE(controller->sessionActive());
+}
+
+TEST_F(KeyTipControllerTest, AStickyEntryKeepsTheSessionAndLetsNavigationKeysThrough) {
+    send({Command::start()});
+    typeSlowly("H F G");
+    EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Home > Increase Font Size"});
+    EXPECT_TRUE(controller->sessionActive());
+    EXPECT_TRUE(controller->sessionWantsNavigationKeys());
+    EXPECT_TRUE(overlay.take().back().starts_with("show [H FG] \"Increase Font Size\" ")) << "the HUD stays";
+    send({Command::passthroughEnd()});
+    EXPECT_FALSE(controller->sessionActive());
+    EXPECT_FALSE(controller->sessionWantsNavigationKeys());
+    EXPECT_EQ(overlay.take().back(), "hide");
+}
+
+TEST_F(KeyTipControllerTest, EnterEndsTheSessionAndReachesTheApplication) {
+    send({Command::start()});
+    typeSlowly("H");
+    send({Command::confirmEnter()});
+    EXPECT_FALSE(controller->sessionActive());
+    EXPECT_EQ(overlay.take().back(), "hide");
+    EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"keys return"});
+}
+
+TEST_F(KeyTipControllerTest, ABadgeToggleRefreshesAndBadgesOffAskForNoAnchors) {
+    send({Command::start()});
+    typeSlowly("H");
+    overlay.take();
+    excel.requests().resetCounts();
+    send({Command::toggleBadges()});
+    EXPECT_FALSE(controller->badgesVisible);
+    const auto off = overlay.take();
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_TRUE(off[0].starts_with("show [H] \"Home\" ")) << off[0];
+    EXPECT_EQ(off[0].find('@'), std::string::npos) << "every choice listed: " << off[0];
+    EXPECT_FALSE(off[0].ends_with(" badges"));
+    EXPECT_EQ(excel.requests().count(SimRequest::copyMultiple), 0u) << "no snapshot for anchors";
+
+    send({Command::toggleBadges()});
+    EXPECT_NE(overlay.take().at(0).find('@'), std::string::npos);
+    EXPECT_GT(excel.requests().count(SimRequest::copyMultiple), 0u);
+}
+
+TEST_F(KeyTipControllerTest, TheRootListsQuickAccessButtonsAsOneLineAndTitlesTheApplication) {
+    send({Command::start()});
+    const std::string root = overlay.take().at(0);
+    EXPECT_TRUE(root.ends_with(" 1\u20130 badges")) << root;
+    for (const char* key : {" 1 ", " 2 ", " 3 ", " 4 "}) EXPECT_EQ(root.find(key), std::string::npos) << key;
+    send({Command::cancel()});
+
+    desk.activate(powerpoint);
+    send({Command::start()});
+    EXPECT_TRUE(overlay.take().at(1).starts_with("show [] \"PowerPoint\" "));
+}
+
+TEST_F(KeyTipControllerTest, AStartWhereNoKeymapIsFrontShowsNothingAndTheNextStartWorks) {
+    desk.workspace().activate(desk.launchOther("com.apple.finder"));
+    send({Command::start()});
+    EXPECT_FALSE(controller->sessionActive());
+    EXPECT_TRUE(overlay.take().empty());
+    EXPECT_FALSE(controller->isRootKey("H"));
+
+    desk.activate(excel);
+    EXPECT_TRUE(controller->isRootKey("H"));
+    EXPECT_TRUE(controller->isRootKey("Y")) << "the first letter of Y2";
+    EXPECT_FALSE(controller->isRootKey("Z"));
+    send({Command::start()});
+    EXPECT_TRUE(controller->sessionActive());
+}
+
+TEST_F(KeyTipControllerTest, ChordsRunWithoutASessionAndReportTheirResult) {
+    const auto keymap = Keymap::parse(
+        "@bundle com.microsoft.Excel\n"
+        "CHORD opt+shift+u  Undo  = menu Edit > Undo\n"
+        "CHORD opt+shift+n  Nope  = menu Edit > Nope\n",
+        "chords");
+    controller->apps["com.microsoft.Excel"].keymap = keymap;
+    EXPECT_TRUE(controller->hasChord("opt+shift+u"));
+    EXPECT_FALSE(controller->hasChord("opt+shift+x"));
+    controller->runChord("opt+shift+u");
+    work->waitUntilIdle();
+    EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Edit > Undo"});
+    EXPECT_TRUE(controller->lastResult().starts_with("opt+shift+u Undo \u2014 "));
+    controller->runChord("opt+shift+n");
+    work->waitUntilIdle();
+    EXPECT_EQ(controller->lastResult(), "opt+shift+n failed: menu Edit > Nope: Menu Edit > Nope not found.");
+    EXPECT_EQ(overlay.take(),
+              std::vector<std::string>{"toast Couldn't run Nope / menu Edit > Nope: Menu Edit > Nope not found."});
+    EXPECT_FALSE(controller->sessionActive());
+}
+
+TEST_F(KeyTipControllerTest, ChordsWaitForExcelsCellOnlyWhileItIsEdited) {
+    EXPECT_TRUE(controller->chordsAllowed());
+    postKeys(desk, excel.pid(), "f2");
+    ASSERT_EQ(excel.cellMode(), "Edit");
+    EXPECT_FALSE(controller->chordsAllowed()) << "Option+letter belongs to the cell";
+    desk.activate(powerpoint);
+    powerpoint.requests().resetCounts();
+    EXPECT_TRUE(controller->chordsAllowed());
+    EXPECT_EQ(powerpoint.requests().total(), 0u) << "PowerPoint is not asked";
+}
+
+TEST_F(KeyTipControllerTest, TheTapThreadWaitsForAHungExcelNoLongerThanItsBudget) {
+    postKeys(desk, excel.pid(), "f2");  // editing: an answer would refuse
+    excel.requests().setHung(true);
+    const double start = desk.clock().now();
+    EXPECT_TRUE(controller->chordsAllowed()) << "unanswered counts as Ready";
+    EXPECT_DOUBLE_EQ(desk.clock().now() - start, KeyTipController::kTapQuestionBudget);
+}
+
+// Threads: the tap thread hands commands while the work queue runs; the activation observer cancels
+// from another thread during a run; a replaced controller goes while its queue still has work.
+TEST_F(KeyTipControllerTest, CommandsFromOtherThreadsMeetARunningQueue) {
+    for (int round = 0; round < 20; ++round) {
+        std::thread tap([&] {
+            controller->handle(Command::start());
+            for (const char* key : {"H", "O", "I"}) controller->handle(Command::key(key));
+        });
+        std::thread activations([&] { controller->handle(Command::cancel()); });
+        tap.join();
+        activations.join();
+        work->waitUntilIdle();
+        controller->handle(Command::cancel());
+        work->waitUntilIdle();
+        EXPECT_FALSE(controller->sessionActive());
+        (void)controller->lastResult();
+        postKeys(desk, excel.pid(), "esc");
+        postKeys(desk, excel.pid(), "esc");
+    }
+}
+
+TEST_F(KeyTipControllerTest, AReplacedControllerFinishesTheStepUnderWayAndDropsTheRest) {
+    work->suspend();
+    controller->handle(Command::start());
+    for (const char* key : {"H", "O", "I"}) controller->handle(Command::key(key));
+    work->resume();
+    std::thread replace([&] { controller.reset(); });
+    replace.join();
+    EXPECT_LE(excel.commandLog().size(), 1u);
+}
+
+}  // namespace
+}  // namespace velloquart
