@@ -154,7 +154,7 @@ void KeyTipController::setWantsNav(bool wantsNav) {
     wantsNav_ = wantsNav;
 }
 
-void KeyTipController::setLastResult(std::string text) {
+void KeyTipController::setLastResult(const std::string& text) {
     {
         const std::lock_guard guard(lock_);
         lastResult_ = text;

@@ -85,7 +85,7 @@ private:
     void refreshOverlay();
     void chord(const std::string& combo);
     void postQuietly(const std::string& combo) const;
-    void setLastResult(std::string text);
+    void setLastResult(const std::string& text);
 
     // The frontmost application and its configuration, when it is supported.
     std::optional<std::pair<RunningApplication, const AppConfig*>> frontmostConfig() const;
