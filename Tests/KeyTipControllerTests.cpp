@@ -166,6 +166,16 @@ TEST_F(KeyTipControllerTest, BackDropsHalfTypedLettersAndAtTheRootEndsTheSession
     EXPECT_TRUE(excel.commandLog().empty()) << "nothing navigation opened, so no esc reached Excel";
 }
 
+TEST_F(KeyTipControllerTest, HalfTypedAndUnknownKeysKeepThePosition) {
+    send({Command::start()});
+    const std::string root = overlay.take().at(0).substr(std::string("show [] ").size());
+    typeSlowly("Y");  // the first letter of Y2
+    EXPECT_EQ(overlay.take(), std::vector<std::string>{"show [Y] " + root}) << "the root's title and items";
+    typeSlowly("Q");
+    EXPECT_EQ(overlay.take(), (std::vector<std::string>{"nudge", "show [] " + root}));
+    EXPECT_TRUE(controller->sessionActive());
+}
+
 TEST_F(KeyTipControllerTest, AFailingEntryToastsAndEndsTheSession) {
     excel.setEnabled("Home > Format > AutoFit Column Width", false);
     send({Command::start()});
