@@ -35,5 +35,6 @@ void addTryCommand(CLI::App& app, Runner& runner, std::ostream& out);
 void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out);
 void addVerifyCommand(CLI::App& app, Runner& runner, std::ostream& out);
 void addExecCommand(CLI::App& app, Runner& runner, std::ostream& out);
+void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out);
 
 }  // namespace velloquart::cli

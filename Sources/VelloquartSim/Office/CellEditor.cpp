@@ -28,6 +28,11 @@ void CellEditor::beginEdit() {
     buffer_ = found == cells_.end() ? u"" : found->second;
 }
 
+void CellEditor::beginEntry() {
+    mode_ = Mode::enter;
+    buffer_.clear();
+}
+
 std::string CellEditor::commit(Move move) {
     const std::string cell = activeCell();
     cells_[cell] = buffer_;

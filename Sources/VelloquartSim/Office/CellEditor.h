@@ -19,6 +19,8 @@ public:
     bool editing() const { return mode_ != Mode::ready; }
     void type(char16_t unit);
     void beginEdit();
+    // "Enter" mode with nothing typed yet, as a tool sets it.
+    void beginEntry();
     // Stores the text in the active cell and moves; returns the command-log line ("Cell A1 = 12").
     std::string commit(Move move);
     void cancel();

@@ -500,4 +500,14 @@ void SimOffice::setEnabled(std::string_view path, bool enabled) {
     });
 }
 
+bool SimOffice::setCellMode(CellEditor::Mode mode) {
+    std::lock_guard lock(mutex_);
+    if (!tree_.modeText) return false;
+    cells_.cancel();
+    if (mode == CellEditor::Mode::edit) cells_.beginEdit();
+    if (mode == CellEditor::Mode::enter) cells_.beginEntry();
+    showCellMode();
+    return true;
+}
+
 }  // namespace velloquart::sim

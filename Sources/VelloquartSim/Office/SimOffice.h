@@ -57,6 +57,9 @@ public:
     void setRelayoutAfterTabSwitch(std::optional<double> delay);
     // Disables or enables the controls with that label path, now and whenever they are rebuilt.
     void setEnabled(std::string_view path, bool enabled);
+    // Leaves the active cell in that mode, as if the user had begun an entry (with nothing typed yet),
+    // pressed F2, or ended the entry (its text dropped). False when the status bar shows no cell mode.
+    bool setCellMode(CellEditor::Mode mode);
     // Counts, latency, hanging, quitting and the messaging time-out.
     RequestGate& requests() { return gate_; }
     const RequestGate& requests() const { return gate_; }

@@ -18,10 +18,13 @@ std::optional<KeyEvent> SimKeyPoster::createKeyEvent(std::uint16_t keyCode, bool
 }
 
 void SimKeyPoster::postToPid(std::int32_t pid, const KeyEvent& event) {
+    Observer observer;
     {
         std::lock_guard lock(mutex_);
         posted_.push_back({pid, event});
+        observer = observer_;
     }
+    if (observer) observer({pid, event});
     if (const auto office = finder_(pid)) office->receive(event);
 }
 
@@ -33,6 +36,11 @@ std::vector<PostedKeyEvent> SimKeyPoster::posted() const {
 void SimKeyPoster::failCreationWhen(CreationFault fault) {
     std::lock_guard lock(mutex_);
     creationFault_ = std::move(fault);
+}
+
+void SimKeyPoster::setObserver(Observer observer) {
+    std::lock_guard lock(mutex_);
+    observer_ = std::move(observer);
 }
 
 }  // namespace velloquart::sim

@@ -23,6 +23,7 @@ class SimKeyPoster final : public KeyEventPoster {
 public:
     using Finder = std::function<std::shared_ptr<SimOffice>(std::int32_t pid)>;
     using CreationFault = std::function<bool(std::uint16_t keyCode, bool keyDown)>;
+    using Observer = std::function<void(const PostedKeyEvent&)>;
 
     explicit SimKeyPoster(Finder finder) : finder_(std::move(finder)) {}
 
@@ -32,12 +33,15 @@ public:
     std::vector<PostedKeyEvent> posted() const;
     // Events for which the test answers true cannot be created; none by default.
     void failCreationWhen(CreationFault fault);
+    // Told of each event as it is posted, on the posting thread, before the application has it.
+    void setObserver(Observer observer);
 
 private:
     Finder finder_;
     mutable std::mutex mutex_;
     std::vector<PostedKeyEvent> posted_;
     CreationFault creationFault_;
+    Observer observer_;
 };
 
 }  // namespace velloquart::sim

@@ -1,0 +1,87 @@
+#include "KeyNames.h"
+
+#include "VelloquartCore/Keys/KeyCombo.h"
+#include "VelloquartCore/Keys/KeyVocabulary.h"
+
+#include <array>
+
+namespace velloquart::cli::simulate {
+namespace {
+
+struct ModifierKey {
+    std::string_view name;
+    Key key;
+};
+
+constexpr std::array<ModifierKey, 7> kModifierKeys{{
+    {"option", {58, kFlagAlternate}},
+    {"right-option", {61, kFlagAlternate}},
+    {"shift", {56, kFlagShift}},
+    {"control", {59, kFlagControl}},
+    {"command", {55, kFlagCommand}},
+    {"fn", {63, kFlagSecondaryFn}},
+    {"capslock", {57, kFlagCapsLock}},
+}};
+
+struct ModifierWord {
+    std::string_view word;
+    std::uint64_t flag;
+};
+
+// In the order the transcript writes them: the combination text's order, then fn and Caps Lock.
+constexpr std::array<ModifierWord, 6> kModifierWords{{
+    {"ctrl", kFlagControl},
+    {"opt", kFlagAlternate},
+    {"shift", kFlagShift},
+    {"cmd", kFlagCommand},
+    {"fn", kFlagSecondaryFn},
+    {"capslock", kFlagCapsLock},
+}};
+
+}  // namespace
+
+std::optional<Key> keyNamed(std::string_view name) {
+    for (const auto& modifier : kModifierKeys) {
+        if (modifier.name == name) return modifier.key;
+    }
+    const auto& codes = KeyCombo::codes();
+    const auto found = codes.find(name);
+    if (found == codes.end()) return std::nullopt;
+    return Key{found->second, 0};
+}
+
+std::string keyName(const Key& key) {
+    for (const auto& modifier : kModifierKeys) {
+        if (modifier.key == key) return std::string(modifier.name);
+    }
+    return KeyCombo::name(key.code).value_or("code" + std::to_string(key.code));
+}
+
+std::optional<std::uint64_t> modifiersNamed(std::string_view mods) {
+    std::uint64_t flags = 0;
+    while (true) {
+        const auto plus = mods.find('+');
+        const std::string_view word = mods.substr(0, plus);
+        bool known = false;
+        for (const auto& modifier : kModifierWords) {
+            // Caps Lock is a key that locks, not one held with another: only its own events carry it.
+            if (modifier.word == word && modifier.flag != kFlagCapsLock) {
+                flags |= modifier.flag;
+                known = true;
+            }
+        }
+        if (!known) return std::nullopt;
+        if (plus == std::string_view::npos) return flags;
+        mods.remove_prefix(plus + 1);
+    }
+}
+
+std::string modifiersText(std::uint64_t flags) {
+    std::string text;
+    for (const auto& modifier : kModifierWords) {
+        if (flags & modifier.flag) text += (text.empty() ? "" : "+") + std::string(modifier.word);
+    }
+    return text.empty() ? "-" : text;
+}
+
+}  // namespace velloquart::cli::simulate

@@ -1,0 +1,189 @@
+#include "SessionScript.h"
+
+#include "VelloquartCore/Text/Escaping.h"
+#include "VelloquartCore/Text/Lines.h"
+#include "VelloquartCore/Text/Whitespace.h"
+#include "velloquart/Command.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace velloquart::cli::simulate {
+namespace {
+
+// Virtual time; an hour is more than any session needs and keeps the clock's arithmetic small.
+constexpr std::int64_t kMaxMs = 3'600'000;
+constexpr std::int64_t kDefaultTapMs = 100;
+
+std::vector<std::string> words(std::string_view line) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const auto start = line.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) break;
+        const auto end = line.find_first_of(" \t", start);
+        out.emplace_back(line.substr(start, end - start));
+        at = end == std::string_view::npos ? line.size() : end;
+    }
+    return out;
+}
+
+// Problems are reported with the line's number by the caller.
+struct LineError {
+    std::string message;
+};
+
+std::string shown(std::string_view word) { return "'" + text::escapedForTerminal(word) + "'"; }
+
+class LineParser {
+public:
+    LineParser(const std::vector<std::string>& words, const LayoutCheck& layoutExists, App& front)
+        : words_(words), layoutExists_(layoutExists), front_(front) {}
+
+    Action parse() {
+        const std::string& verb = words_[0];
+        if (verb == "front") return front();
+        if (verb == "down" || verb == "up") return keyEvent(verb == "down");
+        if (verb == "tap" || verb == "hold") return hold(verb == "tap");
+        if (verb == "press") {
+            arguments(1, 2, "press KEY [MODS]");
+            return action::Press{key(1), mods(2)};
+        }
+        if (verb == "type" || verb == "burst") return type(verb == "burst");
+        if (verb == "click") {
+            arguments(0, 0, "click");
+            return action::Click{};
+        }
+        if (verb == "wait") {
+            arguments(1, 1, "wait MS");
+            return action::Wait{ms(1)};
+        }
+        if (verb == "layout") return layout();
+        if (verb == "cellmode") return cellMode();
+        if (verb == "fault") return fault();
+        throw LineError{"unknown action " + shown(verb) +
+                        " (front, down, up, tap, hold, press, type, burst, click, wait, layout, cellmode, fault)"};
+    }
+
+private:
+    void arguments(std::size_t least, std::size_t most, const std::string& usage) const {
+        const std::size_t count = words_.size() - 1;
+        if (count < least || count > most) throw LineError{"expected " + usage};
+    }
+
+    Key key(std::size_t index) const {
+        if (const auto found = keyNamed(words_[index])) return *found;
+        throw LineError{"unknown key " + shown(words_[index])};
+    }
+
+    std::uint64_t mods(std::size_t index) const {
+        if (index >= words_.size()) return 0;
+        if (const auto flags = modifiersNamed(words_[index])) return *flags;
+        throw LineError{"unknown modifiers " + shown(words_[index]) + " (opt, shift, ctrl, cmd, fn joined with +)"};
+    }
+
+    std::int64_t ms(std::size_t index) const {
+        const std::string& word = words_[index];
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kMaxMs) {
+            throw LineError{"expected milliseconds from 0 to " + std::to_string(kMaxMs) + ", not " + shown(word)};
+        }
+        return value;
+    }
+
+    Action front() {
+        arguments(1, 1, "front excel|powerpoint|finder");
+        const std::string& name = words_[1];
+        if (name == "excel")
+            front_ = App::excel;
+        else if (name == "powerpoint")
+            front_ = App::powerpoint;
+        else if (name == "finder")
+            front_ = App::finder;
+        else
+            throw LineError{"unknown application " + shown(name) + " (excel, powerpoint, finder)"};
+        return action::Front{front_};
+    }
+
+    Action keyEvent(bool down) const {
+        arguments(1, 2, words_[0] + " KEY [MODS]");
+        return action::KeyEvent{key(1), down, mods(2)};
+    }
+
+    Action hold(bool tap) const {
+        if (tap) {
+            arguments(1, 2, "tap KEY [MS]");
+            return action::Hold{key(1), words_.size() > 2 ? ms(2) : kDefaultTapMs};
+        }
+        arguments(2, 2, "hold KEY MS");
+        return action::Hold{key(1), ms(2)};
+    }
+
+    Action type(bool burst) const {
+        if (words_.size() < 2) throw LineError{"expected " + words_[0] + " KEY…"};
+        action::Type typed{{}, burst};
+        for (std::size_t i = 1; i < words_.size(); ++i) typed.keys.push_back(key(i));
+        return typed;
+    }
+
+    Action layout() const {
+        arguments(1, 2, "layout NAME [VARIANT] or layout none");
+        if (words_[1] == "none" && words_.size() == 2) return action::Layout{"", "", true};
+        action::Layout layout{words_[1], words_.size() > 2 ? words_[2] : "", false};
+        if (!layoutExists_(layout.name, layout.variant)) {
+            throw LineError{"no keyboard layout " +
+                            shown(layout.name + (layout.variant.empty() ? "" : " ") + layout.variant)};
+        }
+        return layout;
+    }
+
+    Action cellMode() const {
+        arguments(1, 1, "cellmode Ready|Enter|Edit");
+        using Mode = sim::CellEditor::Mode;
+        std::optional<Mode> mode;
+        for (const Mode candidate : {Mode::ready, Mode::enter, Mode::edit}) {
+            if (words_[1] == sim::CellEditor::modeText(candidate)) mode = candidate;
+        }
+        if (!mode) throw LineError{"unknown cell mode " + shown(words_[1]) + " (Ready, Enter, Edit)"};
+        if (front_ != App::excel) throw LineError{"cellmode needs Excel in front"};
+        return action::CellMode{*mode};
+    }
+
+    Action fault() const {
+        arguments(1, 1, "fault hung|ok");
+        if (words_[1] != "hung" && words_[1] != "ok")
+            throw LineError{"unknown fault " + shown(words_[1]) + " (hung, ok)"};
+        if (front_ == App::finder) throw LineError{"fault needs Excel or PowerPoint in front"};
+        return action::Fault{words_[1] == "hung"};
+    }
+
+    const std::vector<std::string>& words_;
+    const LayoutCheck& layoutExists_;
+    App& front_;
+};
+
+}  // namespace
+
+std::vector<ScriptLine> parseScript(const std::string& text, const LayoutCheck& layoutExists) {
+    std::vector<ScriptLine> lines;
+    // The desktop starts with Finder in front.
+    App front = App::finder;
+    int number = 0;
+    for (const std::string_view raw : text::splitLines(text)) {
+        ++number;
+        // No key, layout or action name has a '#', so a comment may follow an action too.
+        const std::string content = text::trimmed(raw.substr(0, raw.find('#')));
+        if (content.empty()) continue;
+        const auto split = words(content);
+        try {
+            lines.push_back({number, content, LineParser(split, layoutExists, front).parse()});
+        } catch (const LineError& error) {
+            throw UsageError("line " + std::to_string(number) + ": " + error.message);
+        }
+    }
+    return lines;
+}
+
+}  // namespace velloquart::cli::simulate

@@ -1,0 +1,74 @@
+#pragma once
+// The scripts of `velloquart simulate`: one action per line, `#` starting a comment. Parsing checks
+// every line before anything runs, so a bad line stops the command before the desktop starts.
+#include "KeyNames.h"
+#include "VelloquartSim/Office/CellEditor.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velloquart::cli::simulate {
+
+enum class App { excel, powerpoint, finder };
+
+namespace action {
+struct Front {
+    App app;
+};
+// One key-down or key-up; for a modifier key, its flag change.
+struct KeyEvent {
+    Key key;
+    bool down = true;
+    std::uint64_t mods = 0;
+};
+// Down, `ms` of virtual time, up: `tap` and `hold`.
+struct Hold {
+    Key key;
+    std::int64_t ms = 0;
+};
+struct Press {
+    Key key;
+    std::uint64_t mods = 0;
+};
+// Keys pressed one after another; `burst`: all of them before the work queue runs.
+struct Type {
+    std::vector<Key> keys;
+    bool burst = false;
+};
+struct Click {};
+struct Wait {
+    std::int64_t ms = 0;
+};
+// An XKB layout and variant; `none` for an input source without layout data.
+struct Layout {
+    std::string name;
+    std::string variant;
+    bool none = false;
+};
+struct CellMode {
+    sim::CellEditor::Mode mode;
+};
+struct Fault {
+    bool hung = false;
+};
+}  // namespace action
+
+using Action = std::variant<action::Front, action::KeyEvent, action::Hold, action::Press, action::Type, action::Click,
+                            action::Wait, action::Layout, action::CellMode, action::Fault>;
+
+struct ScriptLine {
+    int number = 0;    // in the file, from 1
+    std::string text;  // the line without its comment and surrounding blanks
+    Action action;
+};
+
+// Whether the keyboard layouts know a layout and variant.
+using LayoutCheck = std::function<bool(const std::string& name, const std::string& variant)>;
+
+// Throws UsageError "line N: …" for the first bad line.
+std::vector<ScriptLine> parseScript(const std::string& text, const LayoutCheck& layoutExists);
+
+}  // namespace velloquart::cli::simulate

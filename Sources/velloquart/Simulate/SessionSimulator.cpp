@@ -1,0 +1,202 @@
+#include "SessionSimulator.h"
+
+#include "VelloquartCore/Keys/KeyVocabulary.h"
+#include "VelloquartCore/Overloaded.h"
+#include "VelloquartCore/Text/Utf8.h"
+#include "velloquart/Command.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace velloquart::cli::simulate {
+namespace {
+
+// The tap's lines of a script line come before the work they cause: the work queue waits until
+// every event of the line has been decided.
+class Suspension {
+public:
+    explicit Suspension(SerialQueue& queue) : queue_(queue) { queue_.suspend(); }
+    Suspension(const Suspension&) = delete;
+    Suspension& operator=(const Suspension&) = delete;
+    ~Suspension() { queue_.resume(); }
+
+private:
+    SerialQueue& queue_;
+};
+
+std::string commandText(const KeyInterceptor::Command& command) {
+    if (command.kind() == KeyInterceptor::Command::Kind::key) return "key " + plain(command.character());
+    return command.description();
+}
+
+std::string postedText(const KeyEvent& event) {
+    if (!event.unicodeString.empty()) return "post text " + inQuotes(text::fromUtf16(event.unicodeString));
+    return "post " + comboText(event.keyCode, event.flags).value_or("code" + std::to_string(event.keyCode));
+}
+
+}  // namespace
+
+SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
+    : excel_(desk_.launch(std::move(setup.excel))),
+      powerPoint_(desk_.launch(std::move(setup.powerPoint))),
+      finder_(desk_.launchOther("com.apple.finder")),
+      transcript_(out),
+      overlay_(transcript_) {
+    desk_.workspace().activate(finder_);
+    transcript_.watch(excel_);
+    transcript_.watch(powerPoint_);
+    desk_.keyPoster().setObserver([this](const sim::PostedKeyEvent& posted) {
+        if (posted.event.keyDown) transcript_.add(postedText(posted.event));
+    });
+    KeyboardSessions::Options options{
+        [this] {
+            auto queue = std::make_unique<sim::SimSerialQueue>("Velloquart.work");
+            work_ = queue.get();
+            return queue;
+        },
+        [this](KeyInterceptor::Callbacks callbacks) { return recorded(std::move(callbacks)); },
+    };
+    sessions_ = std::make_unique<KeyboardSessions>(desk_.corePlatform(),
+                                                   desk_.macPlatform(),
+                                                   overlay_,
+                                                   scripts_,
+                                                   std::move(setup.apps),
+                                                   std::move(options),
+                                                   cycles_);
+    sessions_->controller().setLastResultObserver(
+        [this](const std::string& result) { transcript_.add("last " + plain(result)); });
+    if (!sessions_->start()) throw std::logic_error("the simulated desktop refused the key tap");
+}
+
+KeyInterceptor::Callbacks SessionSimulator::recorded(KeyInterceptor::Callbacks callbacks) {
+    callbacks.onCommand = [this, forward = std::move(callbacks.onCommand)](const KeyInterceptor::Command& command) {
+        transcript_.add("command " + commandText(command));
+        if (forward) forward(command);
+    };
+    callbacks.onChord = [this, forward = std::move(callbacks.onChord)](const std::string& combo) {
+        transcript_.add("chord " + plain(combo));
+        if (forward) forward(combo);
+    };
+    return callbacks;
+}
+
+void SessionSimulator::run(const ScriptLine& line) {
+    transcript_.add("> " + plain(line.text));
+    try {
+        perform(line.action);
+    } catch (const UsageError& error) {
+        settle();
+        throw UsageError("line " + std::to_string(line.number) + ": " + error.what());
+    }
+    settle();
+}
+
+void SessionSimulator::perform(const Action& action) {
+    std::visit(Overloaded{
+                   [&](const action::Front& front) {
+                       const Suspension suspended(*work_);
+                       front_ = front.app;
+                       if (front.app == App::excel) desk_.activate(excel_);
+                       if (front.app == App::powerpoint) desk_.activate(powerPoint_);
+                       if (front.app == App::finder) desk_.workspace().activate(finder_);
+                   },
+                   [&](const action::KeyEvent& event) {
+                       const Suspension suspended(*work_);
+                       keyEvent(event.key, event.down, event.mods);
+                   },
+                   [&](const action::Hold& hold) {
+                       const Suspension suspended(*work_);
+                       keyEvent(hold.key, true, 0);
+                       desk_.clock().sleep(static_cast<double>(hold.ms) / 1000.0);
+                       keyEvent(hold.key, false, 0);
+                   },
+                   [&](const action::Press& press) {
+                       const Suspension suspended(*work_);
+                       this->press(press.key, press.mods);
+                   },
+                   [&](const action::Type& type) {
+                       if (type.burst) {
+                           const Suspension suspended(*work_);
+                           for (const auto& key : type.keys) this->press(key, 0);
+                           return;
+                       }
+                       // A slow typist: each key's work is done, and written, before the next key.
+                       for (const auto& key : type.keys) {
+                           {
+                               const Suspension suspended(*work_);
+                               this->press(key, 0);
+                           }
+                           settle();
+                       }
+                   },
+                   [&](const action::Click&) {
+                       const Suspension suspended(*work_);
+                       const std::uint64_t flags = heldFlags();
+                       post({kEventLeftMouseDown, 0, flags, 0}, "click left " + modifiersText(flags));
+                   },
+                   [&](const action::Wait& wait) { desk_.clock().sleep(static_cast<double>(wait.ms) / 1000.0); },
+                   [&](const action::Layout& layout) {
+                       if (layout.none) {
+                           desk_.keyboardLayout().selectNoLayoutData();
+                       } else if (!desk_.keyboardLayout().select(layout.name, layout.variant)) {
+                           throw UsageError("no keyboard layout '" + plain(layout.name) + "'");
+                       }
+                   },
+                   [&](const action::CellMode& cellMode) {
+                       if (!frontOffice().setCellMode(cellMode.mode)) {
+                           throw UsageError("the application in front shows no cell mode");
+                       }
+                   },
+                   [&](const action::Fault& fault) { frontOffice().requests().setHung(fault.hung); },
+               },
+               action);
+}
+
+void SessionSimulator::settle() {
+    do {
+        work_->waitUntilIdle();
+    } while (desk_.mainQueue().pump() > 0);
+    transcript_.flush();
+}
+
+void SessionSimulator::keyEvent(const Key& key, bool down, std::uint64_t mods) {
+    if (key.isModifier()) {
+        if (down) {
+            held_[key.code] = key.modifierFlag;
+        } else {
+            held_.erase(key.code);
+        }
+        const std::uint64_t flags = heldFlags() | mods;
+        post({kEventFlagsChanged, key.code, flags, 0}, "flags " + keyName(key) + " " + modifiersText(flags));
+        return;
+    }
+    const std::uint64_t flags = heldFlags() | mods;
+    post({down ? kEventKeyDown : kEventKeyUp, key.code, flags, 0},
+         std::string(down ? "down " : "up ") + keyName(key) + " " + modifiersText(flags));
+}
+
+void SessionSimulator::press(const Key& key, std::uint64_t mods) {
+    keyEvent(key, true, mods);
+    keyEvent(key, false, mods);
+}
+
+void SessionSimulator::post(const TapEvent& event, const std::string& description) {
+    const auto place = transcript_.reserve();
+    const TapDecision decision = desk_.eventTap().post(event);
+    transcript_.fill(place, "event " + description + " -> " + (decision == TapDecision::pass ? "pass" : "swallow"));
+}
+
+std::uint64_t SessionSimulator::heldFlags() const {
+    std::uint64_t flags = 0;
+    for (const auto& [code, flag] : held_) flags |= flag;
+    return flags;
+}
+
+sim::SimOffice& SessionSimulator::frontOffice() {
+    if (front_ == App::excel) return excel_;
+    if (front_ == App::powerpoint) return powerPoint_;
+    // The script's parser lets no line that needs an Office application run with Finder in front.
+    throw std::logic_error("no simulated application in front");
+}
+
+}  // namespace velloquart::cli::simulate

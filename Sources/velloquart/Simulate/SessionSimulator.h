@@ -1,0 +1,68 @@
+#pragma once
+// The simulated desktop `velloquart simulate` runs a script on: Excel, PowerPoint and Finder, and the
+// keyboard sessions wired as the application wires them, with an overlay, a key poster, the
+// interceptor's commands and the controller's results all writing to one transcript.
+#include "RecordingOverlay.h"
+#include "SessionScript.h"
+#include "Transcript.h"
+#include "VelloquartCore/Executor/CycleState.h"
+#include "VelloquartMac/KeyboardSessions.h"
+#include "VelloquartSim/System/SimDesktop.h"
+#include "VelloquartSim/System/SimScriptRunner.h"
+#include "VelloquartSim/System/SimSerialQueue.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velloquart::cli::simulate {
+
+class SessionSimulator {
+public:
+    struct Setup {
+        sim::OfficeModel excel;
+        sim::OfficeModel powerPoint;
+        // The supported applications; one without a keymap is left out.
+        std::vector<KeyTipController::AppConfig> apps;
+    };
+
+    // Starts the desktop with Finder in front and the key tap installed.
+    SessionSimulator(Setup setup, std::ostream& out);
+    SessionSimulator(const SessionSimulator&) = delete;
+    SessionSimulator& operator=(const SessionSimulator&) = delete;
+
+    // Runs the line, waits until the work queue is idle, pumps the main queue and writes the line's
+    // transcript. Throws UsageError "line N: …" when the line cannot be done on this desktop.
+    void run(const ScriptLine& line);
+
+private:
+    void perform(const Action& action);
+    // Lets the work queue run until it is idle, then the main queue, and writes the transcript.
+    void settle();
+    void keyEvent(const Key& key, bool down, std::uint64_t mods);
+    void press(const Key& key, std::uint64_t mods);
+    void post(const TapEvent& event, const std::string& description);
+    std::uint64_t heldFlags() const;
+    sim::SimOffice& frontOffice();
+    KeyInterceptor::Callbacks recorded(KeyInterceptor::Callbacks callbacks);
+
+    sim::SimDesktop desk_;
+    sim::SimOffice& excel_;
+    sim::SimOffice& powerPoint_;
+    std::int32_t finder_;
+    App front_ = App::finder;
+    sim::SimScriptRunner scripts_;
+    CycleState cycles_;
+    Transcript transcript_;
+    RecordingOverlay overlay_;
+    // The modifier keys held down by the script, by key code.
+    std::map<std::uint16_t, std::uint64_t> held_;
+    sim::SimSerialQueue* work_ = nullptr;  // the controller's
+    // Last: goes first, and with it the threads that write to the transcript.
+    std::unique_ptr<KeyboardSessions> sessions_;
+};
+
+}  // namespace velloquart::cli::simulate

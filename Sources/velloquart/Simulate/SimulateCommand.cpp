@@ -1,0 +1,101 @@
+// `velloquart simulate`: a script of keys, clicks and application switches run on the simulated
+// desktop against the keyboard sessions as the application wires them; the transcript on stdout.
+#include "SessionScript.h"
+#include "SessionSimulator.h"
+#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartCore/Local/TextFile.h"
+#include "VelloquartCore/Text/Escaping.h"
+#include "VelloquartSim/System/SimKeyboardLayout.h"
+#include "velloquart/Command.h"
+#include "velloquart/SimulatedSession.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+
+namespace velloquart::cli {
+namespace {
+namespace fs = std::filesystem;
+
+// A script is typed by hand; a larger file is not one.
+constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;
+
+struct Options {
+    std::string script;
+    std::optional<std::string> keymapDir;
+    std::optional<std::string> userDir;
+    std::vector<std::string> models;
+};
+
+// NAME=FILE for excel and powerpoint, each at most once.
+std::map<std::string, std::string> modelFiles(const std::vector<std::string>& arguments) {
+    std::map<std::string, std::string> files;
+    for (const auto& argument : arguments) {
+        const auto equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        if (equals == std::string::npos || (name != "excel" && name != "powerpoint") || equals + 1 == argument.size()) {
+            throw UsageError("--app-model takes excel=FILE or powerpoint=FILE, not '" +
+                             text::escapedForTerminal(argument) + "'");
+        }
+        if (!files.try_emplace(name, argument.substr(equals + 1)).second) {
+            throw UsageError("--app-model " + name + " given twice");
+        }
+    }
+    return files;
+}
+
+// The keymaps as the application loads them, from the folders given: the built-in one unless
+// replaced, and a user folder only when one is named.
+std::vector<KeyTipController::AppConfig> appConfigs(const Options& options, const sim::OfficeModel& excel,
+                                                    const sim::OfficeModel& powerPoint) {
+    const auto folders = FileSystemFolders::forThisProgram();
+    Keymap::Locations locations;
+    locations.builtIn =
+        options.keymapDir ? std::optional<fs::path>(*options.keymapDir) : Keymap::locate(folders).builtIn;
+    if (options.userDir) locations.user = fs::path(*options.userDir);
+    std::vector<KeyTipController::AppConfig> apps;
+    for (const auto* model : {&excel, &powerPoint}) {
+        const std::string prefix = model == &excel ? "excel" : "powerpoint";
+        if (auto keymap = Keymap::load(locations, prefix, folders)) apps.push_back({model->bundleIdentifier, keymap});
+    }
+    if (apps.empty()) throw UsageError("no keymap for excel or powerpoint in the keymap folders");
+    return apps;
+}
+
+int runScript(const Options& options, std::ostream& out) {
+    const auto file = readTextFile(options.script, kMaxScriptBytes);
+    if (!file.text) throw UsageError("cannot read '" + text::escapedForTerminal(options.script) + "': " + file.whyNot);
+    sim::SimKeyboardLayout layouts;
+    const auto script = simulate::parseScript(
+        *file.text, [&](const std::string& name, const std::string& variant) { return layouts.select(name, variant); });
+    const auto models = modelFiles(options.models);
+    const auto modelFile = [&](const std::string& name) -> std::optional<std::string> {
+        const auto found = models.find(name);
+        return found == models.end() ? std::nullopt : std::optional(found->second);
+    };
+    auto excel = modelFor("excel", modelFile("excel"));
+    auto powerPoint = modelFor("powerpoint", modelFile("powerpoint"));
+    auto apps = appConfigs(options, excel, powerPoint);
+    simulate::SessionSimulator simulator({std::move(excel), std::move(powerPoint), std::move(apps)}, out);
+    for (const auto& line : script) simulator.run(line);
+    return 0;
+}
+
+}  // namespace
+
+void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out) {
+    auto options = std::make_shared<Options>();
+    auto* command = app.add_subcommand(
+        "simulate", "Run a script of keys on the simulated desktop with the keyboard sessions; print the transcript");
+    command->add_option("--script", options->script, "The script: one action per line")->required();
+    command->add_option("--keymap-dir", options->keymapDir, "Folder used in place of the built-in keymaps")
+        ->check(CLI::ExistingDirectory);
+    command->add_option("--user-dir", options->userDir, "Folder of user keymaps (none is read unless given)")
+        ->check(CLI::ExistingDirectory);
+    command->add_option("--app-model", options->models, "Simulated application model, excel=FILE or powerpoint=FILE");
+    command->callback([&runner, &out, options] { runner = [&out, options] { return runScript(*options, out); }; });
+}
+
+}  // namespace velloquart::cli

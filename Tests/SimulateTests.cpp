@@ -1,0 +1,309 @@
+// `velloquart simulate`: the example sessions in Examples/sessions against their golden
+// transcripts, the folders and models it takes, and the script lines and arguments it refuses.
+#include "velloquart/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+const fs::path kSessions = fs::path(VELLOQUART_TEST_FIXTURES).parent_path().parent_path() / "Examples" / "sessions";
+const fs::path kFixtures = VELLOQUART_TEST_FIXTURES;
+
+struct Run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Run simulate(std::vector<std::string> args) {
+    args.insert(args.begin(), "simulate");
+    std::ostringstream out, err;
+    const int status = velloquart::cli::runProgram(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+// A scratch folder, removed with the test.
+struct ScratchFolder {
+    fs::path path = fs::temp_directory_path() / ("velloquart-simulate-" + std::to_string(std::random_device{}()));
+    ScratchFolder() { fs::create_directories(path); }
+    ~ScratchFolder() { fs::remove_all(path); }
+    std::string write(const std::string& name, const std::string& content) const {
+        fs::create_directories((path / name).parent_path());
+        std::ofstream(path / name, std::ios::binary) << content;
+        return (path / name).string();
+    }
+};
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// --- The example sessions
+
+struct Example {
+    std::string name;
+    std::vector<std::string> args;
+};
+
+const std::vector<Example> kExamples = {
+    {"hoi-slow", {}},
+    {"hoi-burst", {}},
+    {"back-cancel", {}},
+    {"failing-entry", {"--user-dir", (kSessions / "keymaps").string()}},
+    {"badges", {}},
+    {"french", {}},
+    {"cell-editing", {}},
+    {"hung", {}},
+    {"option-tap", {}},
+};
+
+Run runExample(const Example& example) {
+    std::vector<std::string> args{"--script", (kSessions / (example.name + ".script")).string()};
+    args.insert(args.end(), example.args.begin(), example.args.end());
+    return simulate(args);
+}
+
+class SimulateExample : public ::testing::TestWithParam<Example> {};
+
+TEST_P(SimulateExample, PrintsItsGoldenTranscript) {
+    const auto run = runExample(GetParam());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, slurp(kSessions / (GetParam().name + ".transcript")));
+}
+
+std::string exampleTestName(const ::testing::TestParamInfo<Example>& param) {
+    std::string name = param.param.name;
+    std::erase(name, '-');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, SimulateExample, ::testing::ValuesIn(kExamples), exampleTestName);
+
+TEST(Simulate, EveryExampleScriptHasAGoldenTranscriptThatTheTestsRun) {
+    std::set<std::string> run;
+    for (const auto& example : kExamples) run.insert(example.name);
+    std::set<std::string> scripts;
+    for (const auto& entry : fs::directory_iterator(kSessions)) {
+        if (entry.path().extension() != ".script") continue;
+        scripts.insert(entry.path().stem().string());
+        EXPECT_TRUE(fs::exists(fs::path(entry.path()).replace_extension(".transcript"))) << entry.path();
+    }
+    EXPECT_EQ(scripts, run);
+}
+
+// What the golden transcripts must show, whatever else changes in them: typed slowly, H opens the
+// Home tab and O the Format menu before I runs the entry once; typed ahead, nothing is shown
+// between the keys and the entry's flash.
+TEST(Simulate, SlowHOIShowsEachLevelAndTypedAheadOnlyRunsTheEntry) {
+    const std::regex last("last H O I AutoFit Column Width — [0-9]+ ms");
+    const auto countOf = [](const std::vector<std::string>& all, const std::string& wanted) {
+        return std::count(all.begin(), all.end(), wanted);
+    };
+
+    const auto slow = lines(runExample(kExamples[0]).out);
+    const auto home = std::find_if(
+        slow.begin(), slow.end(), [](const auto& l) { return l.starts_with("show typed=[H] title=\"Home\""); });
+    const auto format = std::find_if(
+        home, slow.end(), [](const auto& l) { return l.starts_with("show typed=[H O] title=\"Format\""); });
+    const auto flash = std::find(format, slow.end(), "flash \"AutoFit Column Width\"");
+    ASSERT_NE(flash, slow.end());
+    EXPECT_NE(format->find("I \"AutoFit Column Width\" @"), std::string::npos) << *format;
+    EXPECT_EQ(countOf(slow, "app Home > Format > AutoFit Column Width"), 1);
+    EXPECT_EQ(std::count_if(slow.begin(), slow.end(), [&](const auto& l) { return std::regex_match(l, last); }), 1);
+
+    const auto burst = lines(runExample(kExamples[1]).out);
+    const auto typed = std::find(burst.begin(), burst.end(), "> burst h o i");
+    const auto firstFlash = std::find(typed, burst.end(), "flash \"AutoFit Column Width\"");
+    ASSERT_NE(firstFlash, burst.end());
+    EXPECT_TRUE(std::none_of(typed, firstFlash, [](const auto& l) { return l.starts_with("show"); }));
+    EXPECT_EQ(countOf(burst, "app Home > Format > AutoFit Column Width"), 2);  // the burst, then the Option+H session
+}
+
+// --- Folders and models
+
+TEST(Simulate, KeymapDirUserDirAndAppModelReplaceTheBuiltInOnes) {
+    ScratchFolder scratch;
+    const auto script = scratch.write("s.script",
+                                      "front excel\n"
+                                      "tap option\n"
+                                      "type h o i\n"
+                                      "front powerpoint\n"
+                                      "tap option\n");
+    const auto run = simulate({"--script",
+                               script,
+                               "--keymap-dir",
+                               (kFixtures / "cli" / "builtin").string(),
+                               "--user-dir",
+                               (kFixtures / "cli" / "user").string(),
+                               "--app-model",
+                               "excel=" + (kFixtures / "Sim" / "mini-office.json").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The small model's one tab, the user's H O I over the built-in one, and no PowerPoint keymap in
+    // those folders: PowerPoint is not supported and its Option tap passes.
+    EXPECT_EQ(run.out,
+              "> front excel\n"
+              "> tap option\n"
+              "event flags option opt -> pass\n"
+              "event flags option - -> pass\n"
+              "command start\n"
+              "show typed=[] title=\"Office\" items=[H \"Home\" @12,69,44,22 ›, S \"Script\"] badges=on\n"
+              "> type h o i\n"
+              "event down h - -> swallow\n"
+              "command key H\n"
+              "event up h - -> swallow\n"
+              "show typed=[H] title=\"Home\" items=[O \"O\" ›] badges=on\n"
+              "event down o - -> swallow\n"
+              "command key O\n"
+              "event up o - -> swallow\n"
+              "show typed=[H O] title=\"O\" items=[I \"My AutoFit\"] badges=on\n"
+              "event down i - -> swallow\n"
+              "command key I\n"
+              "event up i - -> swallow\n"
+              "flash \"My AutoFit\"\n"
+              "post ctrl+cmd+0\n"
+              "app keys ctrl+cmd+0\n"
+              "last H O I My AutoFit — 16 ms\n"
+              "hide\n"
+              "> front powerpoint\n"
+              "> tap option\n"
+              "event flags option opt -> pass\n"
+              "event flags option - -> pass\n");
+}
+
+// Sets an environment variable for one test.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Simulate, ReadsNoUserFolderUnlessOneIsGiven) {
+    ScratchFolder home;
+    home.write("Velloquart/Keymaps/excel.keys", "Q    Mine    = keys cmd+9\n");
+    const ScopedEnvironment data("XDG_DATA_HOME", home.path.string());
+    const auto script = home.write("s.script", "front excel\ntap option\npress q\n");
+
+    const auto run = simulate({"--script", script});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("last Q Tell Me"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Mine"), std::string::npos) << run.out;
+}
+
+// --- What it refuses
+
+struct BadScript {
+    std::string script;
+    std::string error;
+};
+
+class SimulateBadScript : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(SimulateBadScript, StopsBeforeRunningWithTheLineNumber) {
+    ScratchFolder scratch;
+    const auto run = simulate({"--script", scratch.write("bad.script", GetParam().script)});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "velloquart: " + GetParam().error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SimulateBadScript,
+    ::testing::Values(
+        BadScript{"jump h",
+                  "line 1: unknown action 'jump' (front, down, up, tap, hold, press, type, burst, click, "
+                  "wait, layout, cellmode, fault)"},
+        BadScript{"# a comment\n\n  front excel  \npress hh", "line 4: unknown key 'hh'"},
+        BadScript{"press h alt", "line 1: unknown modifiers 'alt' (opt, shift, ctrl, cmd, fn joined with +)"},
+        BadScript{"press h opt+", "line 1: unknown modifiers 'opt+' (opt, shift, ctrl, cmd, fn joined with +)"},
+        BadScript{"press", "line 1: expected press KEY [MODS]"},
+        BadScript{"down h opt shift", "line 1: expected down KEY [MODS]"},
+        BadScript{"hold option", "line 1: expected hold KEY MS"},
+        BadScript{"tap option 1.5", "line 1: expected milliseconds from 0 to 3600000, not '1.5'"},
+        BadScript{"wait -1", "line 1: expected milliseconds from 0 to 3600000, not '-1'"},
+        BadScript{"wait 3600001", "line 1: expected milliseconds from 0 to 3600000, not '3600001'"},
+        BadScript{"type", "line 1: expected type KEY…"}, BadScript{"burst h \x1b[2J", "line 1: unknown key '\\x1B[2J'"},
+        BadScript{"click left", "line 1: expected click"},
+        BadScript{"front word", "line 1: unknown application 'word' (excel, powerpoint, finder)"},
+        BadScript{"layout qq", "line 1: no keyboard layout 'qq'"},
+        BadScript{"layout us nosuchvariant", "line 1: no keyboard layout 'us nosuchvariant'"},
+        BadScript{"front excel\ncellmode Busy", "line 2: unknown cell mode 'Busy' (Ready, Enter, Edit)"},
+        // The application in front is the one the script last brought there; Finder at the start.
+        BadScript{"cellmode Edit", "line 1: cellmode needs Excel in front"},
+        BadScript{"front excel\nfront powerpoint\ncellmode Edit", "line 3: cellmode needs Excel in front"},
+        BadScript{"fault hung", "line 1: fault needs Excel or PowerPoint in front"},
+        BadScript{"front powerpoint\nfault slow", "line 2: unknown fault 'slow' (hung, ok)"}));
+
+struct BadArguments {
+    std::vector<std::string> args;
+    std::string error;  // a part of the one line on stderr
+};
+
+class SimulateBadArguments : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(SimulateBadArguments, ExitTwoWithOneLine) {
+    ScratchFolder scratch;
+    fs::create_directories(scratch.path / "empty");
+    std::vector<std::string> args = GetParam().args;
+    for (auto& arg : args) {
+        if (arg == "SCRIPT") arg = scratch.write("ok.script", "front excel\ntap option\n");
+        if (arg == "EMPTY") arg = (scratch.path / "empty").string();
+    }
+    const auto run = simulate(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(GetParam().error), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, SimulateBadArguments,
+    ::testing::Values(BadArguments{{}, "--script is required"},
+                      BadArguments{{"--script", "/no/such/script"}, "cannot read '/no/such/script'"},
+                      BadArguments{{"--script", "SCRIPT", "--app-model", "word=x.json"},
+                                   "--app-model takes excel=FILE or powerpoint=FILE, not 'word=x.json'"},
+                      BadArguments{{"--script", "SCRIPT", "--app-model", "excel="},
+                                   "--app-model takes excel=FILE or powerpoint=FILE, not 'excel='"},
+                      BadArguments{{"--script", "SCRIPT", "--app-model", "excel=a.json", "--app-model", "excel=b.json"},
+                                   "--app-model excel given twice"},
+                      BadArguments{{"--script", "SCRIPT", "--app-model", "powerpoint=/no/such/model.json"},
+                                   "/no/such/model.json"},
+                      BadArguments{{"--script", "SCRIPT", "--keymap-dir", "/no/such/folder"}, "/no/such/folder"},
+                      BadArguments{{"--script", "SCRIPT", "--keymap-dir", "EMPTY"},
+                                   "no keymap for excel or powerpoint in the keymap folders"}));
+
+}  // namespace
