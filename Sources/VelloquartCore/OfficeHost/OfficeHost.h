@@ -50,6 +50,10 @@ public:
     AXNode selectTab(const std::string& name) const;
 
     // --- Controls, popups, menus and dialogs
+    // How deep a search for a control looks below a tab's content area, and for an item below a popup.
+    static constexpr int kTabContentDepth = 8;
+    static constexpr int kPopupDepth = 12;
+
     // Throws noRibbon, tabNotFound or controlNotFound.
     AXNode findControl(const ControlRef& ref, const std::string& tab) const;
     std::optional<AXNode> findItem(const ControlRef& ref, const AXNode& root) const;

@@ -11,9 +11,6 @@
 namespace velloquart {
 namespace {
 
-constexpr int kTabContentDepth = 8;
-constexpr int kPopupDepth = 12;
-
 std::optional<AXNode> lastTitled(const std::vector<AXNode>& popups, const std::string& title) {
     const std::string wanted = normalize(title);
     for (auto it = popups.rbegin(); it != popups.rend(); ++it) {

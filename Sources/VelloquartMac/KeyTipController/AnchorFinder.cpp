@@ -6,11 +6,9 @@ namespace velloquart {
 
 namespace {
 
-// How deep each snapshot looks: the tab row sits right under the ribbon; a tab's controls sit in
-// groups (and groups in groups); popups nest galleries and submenus deeper still.
+// The tab row sits right under the ribbon; a tab's controls and a popup's items are looked for as
+// deep as the host itself looks for them.
 constexpr int kTabRowDepth = 1;
-constexpr int kTabContentDepth = 8;
-constexpr int kPopupDepth = 12;
 
 // The control references of the first ribbon, open or focus step, alternatives in order: the steps
 // that say where on screen the child's control is. Later alternatives are fallbacks, never anchors,
@@ -32,7 +30,7 @@ std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth) const {
     if (depth >= 2) {
         const auto popups = host_.popupWindows();
         if (popups.empty()) return {};
-        return snapshot(popups.back(), kPopupDepth, structuralRoles());
+        return snapshot(popups.back(), OfficeHost::kPopupDepth, structuralRoles());
     }
     const auto ribbon = host_.ribbon();
     if (!ribbon) return {};
@@ -45,7 +43,7 @@ std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth) const {
     }
     for (const auto& child : ribbon->children()) {
         if (child.role() != "AXScrollArea") continue;
-        auto content = snapshot(child, kTabContentDepth, structuralRoles());
+        auto content = snapshot(child, OfficeHost::kTabContentDepth, structuralRoles());
         found.insert(found.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
     }
     return found;
