@@ -8,7 +8,7 @@ namespace velloquart {
 
 KeyboardSessions::KeyboardSessions(const CorePlatform& core, const MacPlatform& mac, OverlayController& overlay,
                                    ScriptRunner& scripts, std::vector<KeyTipController::AppConfig> apps,
-                                   Options options, CycleState& cycles)
+                                   const Options& options, CycleState& cycles)
     : controller_(std::make_unique<KeyTipController>(core, options.makeWorkQueue(), overlay, scripts, cycles)),
       interceptor_(std::make_unique<KeyInterceptor>(core.workspace, mac.eventTap, mac.keyboardLayout, core.clock)) {
     std::set<std::string> bundleIDs;

@@ -35,7 +35,7 @@ public:
     // A controller for `apps`, wired to an interceptor that watches activations at once but installs
     // no tap until start().
     KeyboardSessions(const CorePlatform& core, const MacPlatform& mac, OverlayController& overlay,
-                     ScriptRunner& scripts, std::vector<KeyTipController::AppConfig> apps, Options options,
+                     ScriptRunner& scripts, std::vector<KeyTipController::AppConfig> apps, const Options& options,
                      CycleState& cycles = CycleState::shared());
     KeyboardSessions(const KeyboardSessions&) = delete;
     KeyboardSessions& operator=(const KeyboardSessions&) = delete;

@@ -48,7 +48,7 @@ SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
     desk_.keyPoster().setObserver([this](const sim::PostedKeyEvent& posted) {
         if (posted.event.keyDown) transcript_.add(postedText(posted.event));
     });
-    KeyboardSessions::Options options{
+    const KeyboardSessions::Options options{
         [this] {
             auto queue = std::make_unique<sim::SimSerialQueue>("Velloquart.work");
             work_ = queue.get();
@@ -56,13 +56,8 @@ SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
         },
         [this](KeyInterceptor::Callbacks callbacks) { return recorded(std::move(callbacks)); },
     };
-    sessions_ = std::make_unique<KeyboardSessions>(desk_.corePlatform(),
-                                                   desk_.macPlatform(),
-                                                   overlay_,
-                                                   scripts_,
-                                                   std::move(setup.apps),
-                                                   std::move(options),
-                                                   cycles_);
+    sessions_ = std::make_unique<KeyboardSessions>(
+        desk_.corePlatform(), desk_.macPlatform(), overlay_, scripts_, std::move(setup.apps), options, cycles_);
     sessions_->controller().setLastResultObserver(
         [this](const std::string& result) { transcript_.add("last " + plain(result)); });
     if (!sessions_->start()) throw std::logic_error("the simulated desktop refused the key tap");
