@@ -268,6 +268,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"fault hung", "line 1: fault needs Excel or PowerPoint in front"},
         BadScript{"front powerpoint\nfault slow", "line 2: unknown fault 'slow' (hung, ok)"}));
 
+// Only the desktop knows that a model has no cell mode: the run stops at that line, after the
+// transcript of the lines before it.
+TEST(Simulate, ALineTheDesktopCannotDoStopsTheRunWithItsNumber) {
+    ScratchFolder scratch;
+    const auto run = simulate({"--script",
+                               scratch.write("s.script", "front excel\n\ncellmode Edit\ntap option\n"),
+                               "--app-model",
+                               "excel=" + (kFixtures / "Sim" / "anchors-office.json").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "> front excel\n> cellmode Edit\n");
+    EXPECT_EQ(run.err, "velloquart: line 3: the application in front shows no cell mode\n");
+}
+
 struct BadArguments {
     std::vector<std::string> args;
     std::string error;  // a part of the one line on stderr
