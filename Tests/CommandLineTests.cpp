@@ -2,6 +2,8 @@
 // few run the real program as a user does, to show that it is the same thing.
 #include "velloquart/Program.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -57,17 +59,7 @@ Run velloquartProcess(const std::vector<std::string>& args) {
 
 const std::string kFixtures = std::string(VELLOQUART_TEST_FIXTURES) + "/cli";
 
-// A scratch folder, removed with the test.
-struct ScratchFolder {
-    fs::path path = fs::temp_directory_path() / ("velloquart-scratch-" + std::to_string(std::random_device{}()));
-    ScratchFolder() { fs::create_directories(path); }
-    ~ScratchFolder() { fs::remove_all(path); }
-    std::string write(const std::string& name, const std::string& content) const {
-        fs::create_directories((path / name).parent_path());
-        std::ofstream(path / name, std::ios::binary) << content;
-        return (path / name).string();
-    }
-};
+using velloquart::testing::ScratchFolder;
 
 TEST(CommandLine, ShowPrintsTheParsedKeymapAsJson) {
     const auto run = velloquart({"show", "--file", kFixtures + "/sample.keys", "--name", "excel", "--json"});

@@ -2,6 +2,8 @@
 // transcripts, the folders and models it takes, and the script lines and arguments it refuses.
 #include "velloquart/Program.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,17 +40,7 @@ std::string slurp(const fs::path& file) {
     return buffer.str();
 }
 
-// A scratch folder, removed with the test.
-struct ScratchFolder {
-    fs::path path = fs::temp_directory_path() / ("velloquart-simulate-" + std::to_string(std::random_device{}()));
-    ScratchFolder() { fs::create_directories(path); }
-    ~ScratchFolder() { fs::remove_all(path); }
-    std::string write(const std::string& name, const std::string& content) const {
-        fs::create_directories((path / name).parent_path());
-        std::ofstream(path / name, std::ios::binary) << content;
-        return (path / name).string();
-    }
-};
+using velloquart::testing::ScratchFolder;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
