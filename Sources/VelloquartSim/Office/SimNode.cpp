@@ -11,11 +11,7 @@ void SimNode::insert(std::size_t index, Ref child) {
 }
 
 void SimNode::remove(const SimNode& child) {
-    const auto found =
-        std::find_if(children_.begin(), children_.end(), [&](const Ref& c) { return c.get() == &child; });
-    if (found == children_.end()) return;
-    (*found)->markRemoved();
-    children_.erase(found);
+    if (const auto removed = release(child)) removed->markRemoved();
 }
 
 SimNode::Ref SimNode::release(const SimNode& child) {
