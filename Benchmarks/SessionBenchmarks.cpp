@@ -14,7 +14,7 @@ namespace {
 
 using namespace velloquart;
 
-class QuietOverlay final : public OverlayController {
+class QuietOverlay final : public Overlay {
 public:
     void show(std::vector<std::string>, std::string, std::vector<Item>, std::optional<AXRect>, bool) override {}
     void hide() override {}

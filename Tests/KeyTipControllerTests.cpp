@@ -23,7 +23,7 @@ using sim::SimRequest;
 using testing::postKeys;
 
 // Prints each overlay call as one line; called from the work queue.
-class RecordingOverlay final : public OverlayController {
+class RecordingOverlay final : public Overlay {
 public:
     void show(std::vector<std::string> typed, std::string title, std::vector<Item> items, std::optional<AXRect>,
               bool badges) override {

@@ -6,7 +6,7 @@
 
 namespace velloquart {
 
-KeyboardSessions::KeyboardSessions(const CorePlatform& core, const MacPlatform& mac, OverlayController& overlay,
+KeyboardSessions::KeyboardSessions(const CorePlatform& core, const MacPlatform& mac, Overlay& overlay,
                                    ScriptRunner& scripts, std::vector<KeyTipController::AppConfig> apps,
                                    const Options& options, CycleState& cycles)
     : controller_(std::make_unique<KeyTipController>(core, options.makeWorkQueue(), overlay, scripts, cycles)),

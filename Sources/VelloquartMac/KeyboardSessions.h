@@ -13,7 +13,7 @@
 #include "VelloquartCore/Platform/ScriptRunner.h"
 #include "VelloquartMac/KeyInterceptor/KeyInterceptor.h"
 #include "VelloquartMac/KeyTipController/KeyTipController.h"
-#include "VelloquartMac/Overlay/OverlayController.h"
+#include "VelloquartMac/Overlay/Overlay.h"
 #include "VelloquartMac/Platform/MacPlatform.h"
 #include "VelloquartMac/Platform/SerialQueue.h"
 
@@ -34,7 +34,7 @@ public:
 
     // A controller for `apps`, wired to an interceptor that watches activations at once but installs
     // no tap until start().
-    KeyboardSessions(const CorePlatform& core, const MacPlatform& mac, OverlayController& overlay,
+    KeyboardSessions(const CorePlatform& core, const MacPlatform& mac, Overlay& overlay,
                      ScriptRunner& scripts, std::vector<KeyTipController::AppConfig> apps, const Options& options,
                      CycleState& cycles = CycleState::shared());
     KeyboardSessions(const KeyboardSessions&) = delete;

@@ -12,7 +12,7 @@ constexpr const char* kExcel = "com.microsoft.Excel";
 }  // namespace
 
 KeyTipController::KeyTipController(const CorePlatform& platform, std::unique_ptr<SerialQueue> work,
-                                   OverlayController& overlay, ScriptRunner& scripts, CycleState& cycles)
+                                   Overlay& overlay, ScriptRunner& scripts, CycleState& cycles)
     : platform_(platform), overlay_(overlay), scripts_(scripts), cycles_(cycles), work_(std::move(work)) {}
 
 KeyTipController::~KeyTipController() {

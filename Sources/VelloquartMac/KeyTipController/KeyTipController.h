@@ -23,7 +23,7 @@
 #include "VelloquartCore/Platform/ScriptRunner.h"
 #include "VelloquartCore/SequenceEngine/SequenceEngine.h"
 #include "VelloquartMac/KeyInterceptor/KeyInterceptor.h"
-#include "VelloquartMac/Overlay/OverlayController.h"
+#include "VelloquartMac/Overlay/Overlay.h"
 #include "VelloquartMac/Platform/SerialQueue.h"
 
 namespace velloquart {
@@ -42,7 +42,7 @@ public:
 
     // `work` is the queue "Velloquart.work", owned by the controller: destroying the controller lets
     // the step under way finish and drops the steps still queued.
-    KeyTipController(const CorePlatform& platform, std::unique_ptr<SerialQueue> work, OverlayController& overlay,
+    KeyTipController(const CorePlatform& platform, std::unique_ptr<SerialQueue> work, Overlay& overlay,
                      ScriptRunner& scripts, CycleState& cycles = CycleState::shared());
     KeyTipController(const KeyTipController&) = delete;
     KeyTipController& operator=(const KeyTipController&) = delete;
@@ -95,7 +95,7 @@ private:
     void setWantsNav(bool wantsNav);
 
     CorePlatform platform_;
-    OverlayController& overlay_;
+    Overlay& overlay_;
     ScriptRunner& scripts_;
     CycleState& cycles_;
 

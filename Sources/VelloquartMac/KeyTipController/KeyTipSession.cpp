@@ -21,7 +21,7 @@ bool opensPopup(const KeyNode& node) {
 std::string lastError(const ExecResult& result) { return result.errors.empty() ? "" : result.errors.back(); }
 
 // Three or more unanchored Quick Access Toolbar buttons under single digits become one line.
-void collapseQuickAccess(std::vector<OverlayController::Item>& items) {
+void collapseQuickAccess(std::vector<Overlay::Item>& items) {
     std::vector<std::string> keys;
     for (const auto& item : items) {
         const bool digit = item.key.size() == 1 && item.key[0] >= '0' && item.key[0] <= '9';
@@ -31,7 +31,7 @@ void collapseQuickAccess(std::vector<OverlayController::Item>& items) {
     }
     if (keys.size() < 3) return;
     std::erase_if(items,
-                  [&](const OverlayController::Item& item) { return std::ranges::find(keys, item.key) != keys.end(); });
+                  [&](const Overlay::Item& item) { return std::ranges::find(keys, item.key) != keys.end(); });
     items.push_back({"1\u20130", "Quick Access Toolbar buttons", std::nullopt, false});
 }
 
@@ -172,7 +172,7 @@ void KeyTipController::refreshOverlay() {
     const bool badges = badgesVisible;
     // No accessibility request is made for anchors while badges are off.
     const auto anchors = badges ? AnchorFinder(*host).anchors(*node) : std::map<std::string, AXRect>{};
-    std::vector<OverlayController::Item> items;
+    std::vector<Overlay::Item> items;
     for (const auto& child : node->orderedChildren()) {
         const auto anchor = anchors.find(child->key());
         items.push_back({child->key(),

@@ -1,40 +1,56 @@
 #pragma once
-// The HUD with its KeyTip badges, and the toasts, as a KeyTip session drives them. Every operation
-// returns at once and may be called from any thread; the drawing happens on the main queue, in the
-// order of the calls.
+// The overlay's two floating surfaces: the screen-sized HUD panel with its badges, and the toast
+// panel near the bottom of the main screen. Both are transparent, click-through, above every
+// window on every space, and never take the keyboard from the Office window in front.
+// Threading: the operations may be called from any thread; they return at once and their work runs
+// on the main queue in call order. Everything else belongs to the main thread.
+#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "VelloquartCore/AXKit/AXRect.h"
+#include "VelloquartCore/Platform/Clock.h"
+#include "VelloquartMac/Overlay/Overlay.h"
+#include "VelloquartMac/Overlay/OverlayView.h"
+#include "VelloquartMac/Platform/MacPlatform.h"
+#include "VelloquartMac/Platform/WorkItem.h"
 
 namespace velloquart {
 
-class OverlayController {
+class OverlayController final : public Overlay {
 public:
-    // One choice for the HUD, or a badge when it has a frame and badges are on.
-    struct Item {
-        std::string key;    // the key or keys to type, as shown
-        std::string label;  // what the choice does
-        // The choice's ribbon control in accessibility screen coordinates; none: listed in the HUD.
-        std::optional<AXRect> frame;
-        bool hasChildren = false;  // the key leads to further keys rather than to a command
+    static constexpr double kNudgeSeconds = 0.25;
+    // The redraw that puts the HUD back, just after the nudge has ended.
+    static constexpr double kNudgeRedrawSeconds = 0.26;
+    static constexpr double kToastSeconds = 2.5;
 
-        bool operator==(const Item&) const = default;
-    };
+    // The platform's services must outlive the controller.
+    OverlayController(const MacPlatform& platform, const Clock& clock);
+    OverlayController(const OverlayController&) = delete;
+    OverlayController& operator=(const OverlayController&) = delete;
+    // Work still queued for the main queue does nothing once the controller is gone.
+    ~OverlayController() override = default;
 
-    virtual ~OverlayController() = default;
+    void show(std::vector<std::string> typed, std::string title, std::vector<Item> items,
+              std::optional<AXRect> windowFrame, bool badges) override;
+    void hide() override;
+    void nudge() override;
+    void flash(std::string label, std::vector<std::string> path) override;
+    void toast(std::string title, std::string detail) override;
 
-    // The HUD with the keys typed so far, a title and the next choices, over the front window.
-    virtual void show(std::vector<std::string> typed, std::string title, std::vector<Item> items,
-                      std::optional<AXRect> windowFrame, bool badges) = 0;
-    virtual void hide() = 0;
-    // A typed key matched nothing: the HUD shakes.
-    virtual void nudge() = 0;
-    // The command's label in place of the title until the next hide; the path is not shown.
-    virtual void flash(std::string label, std::vector<std::string> path) = 0;
-    // A short-lived message, replacing any still showing.
-    virtual void toast(std::string title, std::string detail) = 0;
+    // How both panels are made: borderless, non-activating, clear, click-through, above ordinary
+    // windows on every space.
+    static PanelSettings panelSettings();
+    // The screen the HUD covers for a window in accessibility coordinates: the one the window
+    // overlaps most, the earlier on a tie; without a window, the main screen. None without screens.
+    static std::optional<Screen> screen(const Screens& screens, const std::optional<AXRect>& windowFrame);
+
+    // Main thread only.
+    const OverlayView& view() const;
+
+private:
+    struct State;
+
+    const MacPlatform platform_;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace velloquart

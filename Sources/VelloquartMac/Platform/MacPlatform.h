@@ -1,8 +1,12 @@
 #pragma once
 // The services the application module reaches the platform through, beside the core's.
+#include "VelloquartMac/Platform/Appearance.h"
 #include "VelloquartMac/Platform/EventTap.h"
 #include "VelloquartMac/Platform/KeyboardLayout.h"
 #include "VelloquartMac/Platform/MainQueue.h"
+#include "VelloquartMac/Platform/Panel.h"
+#include "VelloquartMac/Platform/Screens.h"
+#include "VelloquartMac/Platform/TextMetrics.h"
 
 namespace velloquart {
 
@@ -10,6 +14,11 @@ struct MacPlatform {
     EventTap& eventTap;
     KeyboardLayout& keyboardLayout;
     MainQueue& mainQueue;
+    Screens& screens;
+    Panels& panels;
+    Appearance& appearance;
+    // The system fonts' metrics, for views that size themselves before they draw.
+    const TextMetrics& textMetrics;
 };
 
 }  // namespace velloquart

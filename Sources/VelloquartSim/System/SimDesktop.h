@@ -1,7 +1,7 @@
 #pragma once
 // A whole simulated desktop in a few lines: the virtual clock, the workspace, key posting, the
 // accessibility permission, the running Office applications, and for the application module the
-// event tap, the keyboard layout and the main queue.
+// event tap, the keyboard layout, the main queue, the screens, panels and appearance.
 //   SimDesktop desk;
 //   auto& excel = desk.launch(OfficeModel::excel());
 //   desk.activate(excel);
@@ -15,6 +15,10 @@
 
 #include "VelloquartCore/Platform/CorePlatform.h"
 #include "VelloquartMac/Platform/MacPlatform.h"
+#include "VelloquartSim/Display/FixedTextMetrics.h"
+#include "VelloquartSim/Display/SimAppearance.h"
+#include "VelloquartSim/Display/SimPanel.h"
+#include "VelloquartSim/Display/SimScreens.h"
 #include "VelloquartSim/Office/OfficeModel.h"
 #include "VelloquartSim/Office/SimAccessibility.h"
 #include "VelloquartSim/Office/SimOffice.h"
@@ -42,8 +46,15 @@ public:
     SimEventTap& eventTap() { return eventTap_; }
     SimKeyboardLayout& keyboardLayout() { return keyboardLayout_; }
     SimMainQueue& mainQueue() { return mainQueue_; }
+    SimScreens& screens() { return screens_; }
+    SimPanels& panels() { return panels_; }
+    SimAppearance& appearance() { return appearance_; }
+    // The fonts' metrics: the fixed ones unless a real canvas will draw what the views size.
+    void setTextMetrics(const TextMetrics& metrics) { textMetrics_ = &metrics; }
     // The application module's services on this desktop.
-    MacPlatform macPlatform() { return {eventTap_, keyboardLayout_, mainQueue_}; }
+    MacPlatform macPlatform() {
+        return {eventTap_, keyboardLayout_, mainQueue_, screens_, panels_, appearance_, *textMetrics_};
+    }
 
     // Starts the application; it runs but is not in front.
     SimOffice& launch(OfficeModel model);
@@ -63,6 +74,11 @@ private:
     SimEventTap eventTap_;
     SimKeyboardLayout keyboardLayout_;
     SimMainQueue mainQueue_{clock_};
+    SimScreens screens_;
+    SimPanels panels_;
+    SimAppearance appearance_;
+    FixedTextMetrics fixedMetrics_;
+    const TextMetrics* textMetrics_ = &fixedMetrics_;
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<SimOffice>> offices_;
     std::int32_t nextPid_ = 1001;

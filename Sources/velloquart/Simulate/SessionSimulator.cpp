@@ -41,8 +41,10 @@ SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
       powerPoint_(desk_.launch(std::move(setup.powerPoint))),
       finder_(desk_.launchOther("com.apple.finder")),
       transcript_(out),
-      overlay_(transcript_) {
+      overlay_(desk_.macPlatform(), desk_.clock()) {
     desk_.workspace().activate(finder_);
+    desk_.panels().setObserver(
+        [this](const sim::SimPanel& panel, sim::PanelEvent event) { overlayLines_.observe(panel, event); });
     transcript_.watch(excel_);
     transcript_.watch(powerPoint_);
     desk_.keyPoster().setObserver([this](const sim::PostedKeyEvent& posted) {

@@ -1,12 +1,13 @@
 #pragma once
 // The simulated desktop `velloquart simulate` runs a script on: Excel, PowerPoint and Finder, and the
-// keyboard sessions wired as the application wires them, with an overlay, a key poster, the
-// interceptor's commands and the controller's results all writing to one transcript.
-#include "RecordingOverlay.h"
+// keyboard sessions wired as the application wires them, with the overlay's panels, a key poster,
+// the interceptor's commands and the controller's results all writing to one transcript.
+#include "OverlayLines.h"
 #include "SessionScript.h"
 #include "Transcript.h"
 #include "VelloquartCore/Executor/CycleState.h"
 #include "VelloquartMac/KeyboardSessions.h"
+#include "VelloquartMac/Overlay/OverlayController.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 #include "VelloquartSim/System/SimSerialQueue.h"
@@ -57,7 +58,8 @@ private:
     sim::SimScriptRunner scripts_;
     CycleState cycles_;
     Transcript transcript_;
-    RecordingOverlay overlay_;
+    OverlayLines overlayLines_{transcript_};
+    OverlayController overlay_;
     // The modifier keys held down by the script, by key code.
     std::map<std::uint16_t, std::uint64_t> held_;
     sim::SimSerialQueue* work_ = nullptr;  // the controller's

@@ -1,0 +1,268 @@
+// The overlay controller on the simulated desktop: its work waits for the main queue, panels are
+// made once with the floating settings, the HUD goes to the right screen, nudges and toasts keep
+// their times on the virtual clock.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VelloquartMac/Overlay/OverlayController.h"
+#include "VelloquartMac/Overlay/OverlayStyle.h"
+#include "VelloquartMac/Overlay/ToastView.h"
+#include "VelloquartSim/Display/RecordingCanvas.h"
+#include "VelloquartSim/System/SimDesktop.h"
+
+namespace velloquart {
+namespace {
+using sim::PanelEvent;
+using sim::SimPanel;
+
+class OverlayControllerTest : public ::testing::Test {
+protected:
+    OverlayControllerTest() {
+        desk.panels().setObserver([this](const SimPanel& panel, PanelEvent event) {
+            if (event == PanelEvent::frameSet && &panel == hudPanel()) ++hudFramesSet;
+        });
+    }
+
+    void showRoot(std::optional<AXRect> windowFrame = std::nullopt) {
+        overlay.show({}, "Excel", {{"H", "Home", AXRect{12, 69, 44, 22}, true}}, windowFrame, true);
+    }
+    void advance(double seconds) {
+        desk.clock().sleep(seconds);
+        desk.mainQueue().pump();
+    }
+    const SimPanel* hudPanel() {
+        for (const auto* panel : desk.panels().panels()) {
+            if (panel->contentView().get() == &overlay.view()) return panel;
+        }
+        return nullptr;
+    }
+    const SimPanel* toastPanel() {
+        for (const auto* panel : desk.panels().panels()) {
+            if (panel->contentView().get() != &overlay.view()) return panel;
+        }
+        return nullptr;
+    }
+    const ToastView* toastShown() {
+        const auto* panel = toastPanel();
+        return panel && panel->isVisible() ? dynamic_cast<const ToastView*>(panel->contentView().get()) : nullptr;
+    }
+    double hudBoxX() const {
+        sim::RecordingCanvas canvas;
+        const_cast<OverlayView&>(overlay.view()).draw(canvas, overlay.view().bounds());
+        for (const auto& fill : canvas.all<sim::RecordingCanvas::Fill>()) {
+            if (fill.color == overlay_style::kHudBackground) return fill.path.rect.x;
+        }
+        ADD_FAILURE() << "no HUD drawn";
+        return 0;
+    }
+
+    sim::SimDesktop desk;
+    OverlayController overlay{desk.macPlatform(), desk.clock()};
+    int hudFramesSet = 0;
+};
+
+TEST_F(OverlayControllerTest, OperationsWaitForTheMainQueueAndRunInCallOrder) {
+    showRoot();
+    overlay.flash("AutoFit Column Width", {"H", "O", "I"});
+    EXPECT_TRUE(desk.panels().panels().empty()) << "nothing happens on the calling thread";
+
+    desk.mainQueue().pump();
+    const auto* panel = hudPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(overlay.view().flashLabel, "AutoFit Column Width");
+
+    overlay.hide();
+    showRoot();
+    desk.mainQueue().pump();
+    EXPECT_TRUE(panel->isVisible()) << "the show after the hide brings the same panel back";
+    EXPECT_EQ(desk.panels().panels().size(), 1u);
+    EXPECT_EQ(overlay.view().flashLabel, std::nullopt) << "the hide cleared the flashed label";
+}
+
+TEST_F(OverlayControllerTest, PanelsAreMadeFloatingClearAndClickThrough) {
+    showRoot();
+    overlay.toast("Velloquart is on", "");
+    desk.mainQueue().pump();
+
+    PanelSettings expected;
+    expected.styleMask = 128;
+    expected.backing = 2;
+    expected.defer = true;
+    expected.opaque = false;
+    expected.clearBackground = true;
+    expected.hasShadow = false;
+    expected.ignoresMouseEvents = true;
+    expected.level = 103;
+    expected.collectionBehavior = 337;
+    expected.releasedWhenClosed = false;
+    ASSERT_EQ(desk.panels().panels().size(), 2u);
+    for (const auto* panel : desk.panels().panels()) EXPECT_EQ(panel->settings(), expected);
+}
+
+TEST_F(OverlayControllerTest, ShowFillsTheViewAndSetsThePanelFrameOnlyWhenTheScreenChanges) {
+    desk.screens().setFrames({{0, 0, 1512, 982}, {1512, 0, 1920, 1080}});
+    showRoot(AXRect{100, 40, 1000, 800});
+    showRoot(AXRect{200, 40, 1000, 800});
+    desk.mainQueue().pump();
+    const auto* panel = hudPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->frame(), (Rect{0, 0, 1512, 982}));
+    EXPECT_EQ(hudFramesSet, 1);
+    EXPECT_EQ(panel->displayRequests(), 2) << "one redraw per update";
+
+    showRoot(AXRect{1600, 40, 1000, 800});
+    desk.mainQueue().pump();
+    EXPECT_EQ(panel->frame(), (Rect{1512, 0, 1920, 1080}));
+    EXPECT_EQ(hudFramesSet, 2);
+    const OverlayView& view = overlay.view();
+    EXPECT_EQ(view.frame(), (Rect{0, 0, 1920, 1080}));
+    EXPECT_EQ(view.screenFrame, (Rect{1512, 0, 1920, 1080}));
+    EXPECT_EQ(view.primaryHeight, 982);
+    EXPECT_EQ(view.title, "Excel");
+    EXPECT_EQ(view.windowFrame, (AXRect{1600, 40, 1000, 800}));
+    ASSERT_EQ(view.items.size(), 1u);
+    EXPECT_EQ(view.items[0].key, "H");
+}
+
+TEST_F(OverlayControllerTest, AFlashedLabelOutlivesAShowAndEndsWithTheHide) {
+    showRoot();
+    overlay.flash("Freeze Panes", {"W", "F"});
+    overlay.show({"W"}, "View", {}, std::nullopt, true);
+    desk.mainQueue().pump();
+    EXPECT_EQ(overlay.view().flashLabel, "Freeze Panes");
+    EXPECT_EQ(overlay.view().title, "View");
+
+    overlay.hide();
+    showRoot();
+    desk.mainQueue().pump();
+    EXPECT_EQ(overlay.view().flashLabel, std::nullopt);
+}
+
+TEST_F(OverlayControllerTest, ANudgeShiftsTheHudUntilAQuarterSecondAfterTheLastOne) {
+    showRoot();
+    desk.mainQueue().pump();
+    const auto* panel = hudPanel();
+    const double inPlace = hudBoxX();
+
+    overlay.nudge();
+    desk.mainQueue().pump();
+    EXPECT_EQ(panel->displayRequests(), 2);
+    EXPECT_EQ(hudBoxX(), inPlace + 6);
+
+    advance(0.1);
+    overlay.nudge();  // again within the first one's quarter second
+    desk.mainQueue().pump();
+    advance(0.2);  // 0.3 s: past the first nudge's end, not the second's
+    EXPECT_EQ(panel->displayRequests(), 4) << "the first nudge's redraw at 0.26 s";
+    EXPECT_EQ(hudBoxX(), inPlace + 6);
+    advance(0.06);  // 0.36 s: the second nudge's redraw
+    EXPECT_EQ(panel->displayRequests(), 5);
+    EXPECT_EQ(hudBoxX(), inPlace);
+}
+
+TEST_F(OverlayControllerTest, ANewerToastReplacesTheOlderAndKeepsItsFullTime) {
+    overlay.toast("First", "one");
+    desk.mainQueue().pump();
+    ASSERT_NE(toastShown(), nullptr);
+    EXPECT_EQ(toastShown()->text(), "First");
+
+    advance(1.0);
+    overlay.toast("Second", "two");
+    desk.mainQueue().pump();
+    ASSERT_NE(toastShown(), nullptr);
+    EXPECT_EQ(toastShown()->text(), "Second");
+    EXPECT_EQ(desk.panels().panels().size(), 1u) << "one toast panel for the run";
+
+    advance(1.6);  // 2.6 s: the first toast's hide would have run
+    ASSERT_NE(toastShown(), nullptr);
+    EXPECT_EQ(toastShown()->text(), "Second");
+    advance(0.9);  // 3.5 s: the second's 2.5 s are over
+    EXPECT_EQ(toastShown(), nullptr);
+}
+
+TEST_F(OverlayControllerTest, AToastSitsCentred80PointsAboveTheBottomOfTheMainScreensVisibleArea) {
+    desk.screens().setFrames({{0, 0, 1512, 982}, {1512, 0, 1920, 1080}});
+    desk.screens().setMainScreen(1);
+    overlay.toast("Hi", "there");  // 53 × 53 in the fixed metrics
+    desk.mainQueue().pump();
+    ASSERT_NE(toastPanel(), nullptr);
+    EXPECT_EQ(toastPanel()->frame(), (Rect{1512 + 960 - 26.5, 80, 53, 53}));
+
+    desk.screens().setMainScreen(std::nullopt);  // the system names none: the first screen
+    overlay.toast("Hi", "there");
+    desk.mainQueue().pump();
+    EXPECT_EQ(toastPanel()->frame(), (Rect{756 - 26.5, 80, 53, 53}));
+}
+
+TEST_F(OverlayControllerTest, WithoutAnyScreenNothingIsShownAndNothingBreaks) {
+    desk.screens().setFrames({});
+    showRoot(AXRect{0, 0, 100, 100});
+    overlay.toast("Velloquart is on", "");
+    overlay.nudge();
+    overlay.hide();
+    desk.mainQueue().pump();
+    EXPECT_TRUE(desk.panels().panels().empty());
+}
+
+TEST_F(OverlayControllerTest, WorkQueuedBeforeTheControllerWentDoesNothing) {
+    auto early = std::make_unique<OverlayController>(desk.macPlatform(), desk.clock());
+    early->toast("Gone", "soon");
+    early->show({}, "Excel", {}, std::nullopt, true);
+    desk.mainQueue().pump();
+    early->nudge();
+    early->hide();
+    early.reset();
+    desk.mainQueue().pump();
+    advance(3);
+    EXPECT_TRUE(desk.panels().panels().empty()) << "its panels went with it";
+}
+
+// Screen layouts: which screen the HUD covers for a window (accessibility coordinates).
+struct ScreenCase {
+    std::string name;
+    std::vector<Rect> screens;  // global coordinates, the primary first
+    std::optional<std::size_t> main;
+    std::optional<AXRect> window;
+    std::optional<std::size_t> chosen;
+};
+
+class ScreenChoice : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenChoice, FollowsTheWindow) {
+    const auto& c = GetParam();
+    sim::SimScreens screens;
+    screens.setFrames(c.screens);
+    screens.setMainScreen(c.main);
+    const auto chosen = OverlayController::screen(screens, c.window);
+    if (!c.chosen) {
+        EXPECT_EQ(chosen, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->frame, c.screens[*c.chosen]);
+}
+
+const Rect kPrimary{0, 0, 1512, 982};
+const Rect kRight{1512, 0, 1920, 1080};
+const Rect kAbove{0, 982, 1920, 1080};
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlay, ScreenChoice,
+    ::testing::Values(ScreenCase{"OneScreen", {kPrimary}, 0, AXRect{2000, 2000, 10, 10}, 0},
+                      ScreenCase{"NoWindowMeansTheMainScreen", {kPrimary, kRight}, 1, std::nullopt, 1},
+                      ScreenCase{
+                          "NoWindowNoMainScreenMeansTheFirst", {kPrimary, kRight}, std::nullopt, std::nullopt, 0},
+                      ScreenCase{"LargerOverlapWins", {kPrimary, kRight}, 0, AXRect{1400, 100, 400, 300}, 1},
+                      ScreenCase{"ExactTieKeepsTheEarlier", {kPrimary, kRight}, 1, AXRect{1312, 100, 400, 300}, 0},
+                      // y = 982 - (-700 + 500) = 1182 in global coordinates: inside the screen above.
+                      ScreenCase{"AboveThePrimaryWithNegativeY", {kPrimary, kAbove}, 0, AXRect{100, -700, 800, 500}, 1},
+                      ScreenCase{"OffEveryScreenKeepsTheFirst", {kPrimary, kRight}, 1, AXRect{5000, 5000, 100, 100}, 0},
+                      ScreenCase{"NoScreens", {}, std::nullopt, AXRect{0, 0, 10, 10}, std::nullopt}),
+    [](const auto& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace velloquart
