@@ -53,6 +53,11 @@ SimOffice::SimOffice(OfficeModel model, std::int32_t pid, VirtualClock& clock)
     showCellMode();
 }
 
+void SimOffice::inspect(const std::function<void(const SimNode& application)>& look) const {
+    std::lock_guard lock(mutex_);
+    look(*tree_.application);
+}
+
 // --- Requests
 
 template <class Result, class Body>

@@ -4,6 +4,7 @@
 // virtual clock; every command performed is appended to the command log.
 // Thread-safe: requests, posted keys, reactions and the test accessors all lock one mutex.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -47,6 +48,10 @@ public:
     std::string activeCell() const;
     std::string cellText(const std::string& cell) const;
     std::string typedText() const;  // text typed while no field or cell takes it
+    // Shows the whole tree, from the application node, to `look`, which must not keep any node. The
+    // application cannot change meanwhile. Not a request: nothing is counted and a hung or slow
+    // application answers at once (a picture of the screen is not the program asking).
+    void inspect(const std::function<void(const SimNode& application)>& look) const;
 
     // --- Timing and faults
     void setTabSwitchDelay(double seconds);

@@ -1,0 +1,36 @@
+#include "VelloquartCanvas/PngImage.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace velloquart {
+
+PngImage::PngImage(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cairo_(cairo_create(surface_.get())),
+      canvas_(cairo_.get(), height) {}
+
+Color PngImage::pixel(int column, int row) const {
+    if (column < 0 || row < 0 || column >= width_ || row >= height_) return Color::clear();
+    cairo_surface_flush(surface_.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+    if (!data) return Color::clear();
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface_.get()));
+    // A native-endian 32-bit word per pixel: alpha in the top byte, then premultiplied red, green, blue.
+    std::uint32_t word = 0;
+    std::memcpy(&word, data + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(column) * 4, 4);
+    const double alpha = static_cast<double>(word >> 24) / 255;
+    if (alpha == 0) return Color::clear();
+    const auto channel = [&](int shift) { return static_cast<double>((word >> shift) & 0xFF) / 255 / alpha; };
+    return {channel(16), channel(8), channel(0), alpha};
+}
+
+std::optional<std::string> PngImage::writePng(const std::string& path) const {
+    const cairo_status_t status = cairo_surface_write_to_png(surface_.get(), path.c_str());
+    if (status == CAIRO_STATUS_SUCCESS) return std::nullopt;
+    return "cannot write '" + path + "': " + cairo_status_to_string(status);
+}
+
+}  // namespace velloquart

@@ -1,0 +1,40 @@
+#pragma once
+// A picture in memory (32-bit ARGB, transparent at first) with a canvas on it, written out as a PNG
+// file. One thread at a time.
+#include <optional>
+#include <string>
+
+#include "VelloquartCanvas/CairoCanvas.h"
+#include "VelloquartCanvas/CairoHandles.h"
+#include "VelloquartMac/Platform/Color.h"
+
+namespace velloquart {
+
+class PngImage {
+public:
+    // In pixels, which are points: the picture is at 1×.
+    PngImage(int width, int height);
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Drawing in image coordinates: origin at the top-left, y downward.
+    cairo_t* cairo() { return cairo_.get(); }
+    // Drawing as a view does: origin at the bottom-left, y upward.
+    CairoCanvas& canvas() { return canvas_; }
+
+    // With straight alpha; row 0 is the top one. Transparent outside the picture.
+    Color pixel(int column, int row) const;
+    // Why the file could not be written; none when it was.
+    std::optional<std::string> writePng(const std::string& path) const;
+
+private:
+    int width_;
+    int height_;
+    CairoSurface surface_;
+    CairoContext cairo_;
+    CairoCanvas canvas_;
+};
+
+}  // namespace velloquart

@@ -1,0 +1,90 @@
+#pragma once
+// The colours, fonts and element readings the pictures of the simulated Office applications share.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "VelloquartMac/Platform/Color.h"
+#include "VelloquartMac/Platform/TextMetrics.h"
+#include "VelloquartSim/Office/SimNode.h"
+
+namespace velloquart::cli::simulate::look {
+
+using sim::SimNode;
+
+constexpr Color hex(unsigned rgb, double alpha = 1) {
+    return {static_cast<double>((rgb >> 16) & 0xFF) / 255,
+            static_cast<double>((rgb >> 8) & 0xFF) / 255,
+            static_cast<double>(rgb & 0xFF) / 255,
+            alpha};
+}
+
+inline constexpr Color kInk = hex(0x242424);
+inline constexpr Color kSecondaryInk = hex(0x5F5F5F);
+inline constexpr Color kDisabledInk = hex(0xABABAB);
+inline constexpr Color kChrome = hex(0xEFEFEF);  // title bar and tab row
+inline constexpr Color kRibbon = hex(0xF9F9F9);
+inline constexpr Color kHairline = hex(0xD5D5D5);
+inline constexpr Color kPressed = hex(0xDCDCDC);
+inline constexpr Color kPanel = hex(0xFFFFFF);
+inline constexpr Color kDialog = hex(0xECECEC);
+inline constexpr Color kSystemBlue = hex(0x0A64D8);
+
+inline constexpr Font kText{13, FontWeight::regular, false};
+inline constexpr Font kSmall{11, FontWeight::regular, false};
+inline constexpr Font kGroupTitle{10, FontWeight::regular, false};
+inline constexpr Font kTitle{13, FontWeight::semibold, false};
+inline constexpr Font kGlyph{10, FontWeight::semibold, false};
+inline constexpr Font kArrow{11, FontWeight::regular, true};  // the monospaced face has the small triangles
+
+inline constexpr double kWindowRadius = 10;
+
+inline std::string text(const SimNode& node, std::string_view attribute) { return node.text(attribute).value_or(""); }
+
+// What a user reads on the element.
+inline std::string label(const SimNode& node) {
+    auto title = text(node, "AXTitle");
+    return title.empty() ? text(node, "AXDescription") : title;
+}
+
+inline std::optional<double> number(const SimNode& node) {
+    const auto found = node.attributes.find("AXValue");
+    if (found == node.attributes.end()) return std::nullopt;
+    if (const auto* d = std::get_if<double>(&found->second)) return *d;
+    if (const auto* b = std::get_if<bool>(&found->second)) return *b ? 1.0 : 0.0;
+    return std::nullopt;
+}
+
+inline std::string valueText(const SimNode& node) {
+    if (auto s = node.text("AXValue")) return *s;
+    if (const auto n = number(node)) return std::to_string(static_cast<long long>(std::lround(*n)));
+    return "";
+}
+
+inline bool isOn(const SimNode& node) { return number(node).value_or(0) >= 0.5; }
+
+inline bool isEnabled(const SimNode& node) {
+    const auto found = node.attributes.find("AXEnabled");
+    const bool* enabled = found == node.attributes.end() ? nullptr : std::get_if<bool>(&found->second);
+    return !enabled || *enabled;
+}
+
+inline std::string_view parentRole(const SimNode& node) {
+    return node.parent() ? std::string_view(node.parent()->role()) : std::string_view();
+}
+
+inline bool hasChild(const SimNode& node, std::string_view role) {
+    return std::ranges::any_of(node.children(), [&](const SimNode::Ref& c) { return c->role() == role; });
+}
+
+// The letter a small ribbon button shows where a Mac ribbon shows its icon.
+inline std::string glyph(const std::string& label) {
+    if (label.empty()) return "";
+    std::size_t end = 1;
+    while (end < label.size() && (static_cast<unsigned char>(label[end]) & 0xC0) == 0x80) ++end;
+    return label.substr(0, end);
+}
+
+}  // namespace velloquart::cli::simulate::look

@@ -1,0 +1,172 @@
+// The cairo canvas: measuring in the stand-in system fonts, the same numbers without a surface,
+// y upward, straight alpha in and out, clipped boxes, and writing the picture.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ScratchFolder.h"
+#include "VelloquartCanvas/CairoCanvas.h"
+#include "VelloquartCanvas/PangoTextMetrics.h"
+#include "VelloquartCanvas/PngImage.h"
+
+namespace velloquart {
+namespace {
+
+constexpr Font kRegular{13, FontWeight::regular, false};
+constexpr Font kSemibold{13, FontWeight::semibold, false};
+constexpr Font kBold{13, FontWeight::bold, false};
+constexpr Font kMono{13, FontWeight::regular, true};
+
+const std::string kSentence = "Press the keys shown on the badges to reach any command of the ribbon without the mouse";
+
+bool inked(const Color& c) { return c.alpha > 0; }
+
+// Pixels with any ink, inside or outside the image rectangle [left, right) × [top, bottom).
+struct InkCount {
+    int inside = 0;
+    int outside = 0;
+};
+
+InkCount countInk(const PngImage& image, int left, int top, int right, int bottom) {
+    InkCount count;
+    for (int row = 0; row < image.height(); ++row) {
+        for (int column = 0; column < image.width(); ++column) {
+            if (!inked(image.pixel(column, row))) continue;
+            const bool in = column >= left && column < right && row >= top && row < bottom;
+            ++(in ? count.inside : count.outside);
+        }
+    }
+    return count;
+}
+
+void expectColor(const Color& actual, const Color& expected) {
+    // Eight bits per premultiplied channel: a translucent colour comes back within a step or two.
+    EXPECT_NEAR(actual.red, expected.red, 0.01);
+    EXPECT_NEAR(actual.green, expected.green, 0.01);
+    EXPECT_NEAR(actual.blue, expected.blue, 0.01);
+    EXPECT_NEAR(actual.alpha, expected.alpha, 0.005);
+}
+
+TEST(CairoCanvasMeasuring, WeightsAndTheMonospacedDesignUseTheirOwnFaces) {
+    const PangoTextMetrics metrics;
+    const std::string label = "Conditional Formatting";
+    const double regular = metrics.measure(label, kRegular).width;
+    EXPECT_GT(metrics.measure(label, kSemibold).width, regular);
+    EXPECT_GT(metrics.measure(label, kBold).width, metrics.measure(label, kSemibold).width);
+    // Only a monospaced face gives narrow and wide letters the same advance.
+    EXPECT_DOUBLE_EQ(metrics.measure("iiii", kMono).width, metrics.measure("WWWW", kMono).width);
+    EXPECT_LT(metrics.measure("iiii", kRegular).width, metrics.measure("WWWW", kRegular).width);
+    // Points are pixels: twice the size, twice the width (unhinted, so exactly up to rounding).
+    EXPECT_NEAR(metrics.measure(label, Font{26, FontWeight::regular, false}).width, 2 * regular, 0.5);
+}
+
+TEST(CairoCanvasMeasuring, EmptyTextIsOneEmptyLine) {
+    const PangoTextMetrics metrics;
+    const Size empty = metrics.measure("", kRegular);
+    EXPECT_EQ(empty.width, 0);
+    EXPECT_GT(empty.height, 10);
+    EXPECT_DOUBLE_EQ(empty.height, metrics.measure("Hg", kRegular).height);
+    EXPECT_DOUBLE_EQ(metrics.wrappedSize("", kRegular, 100).height, empty.height);
+}
+
+TEST(CairoCanvasMeasuring, WrappingKeepsToTheWidthAndBreaksAWordThatIsWider) {
+    const PangoTextMetrics metrics;
+    const double line = metrics.measure("", kRegular).height;
+    const Size sentence = metrics.wrappedSize(kSentence, kRegular, 100);
+    EXPECT_LE(sentence.width, 100);
+    EXPECT_GT(sentence.width, 50);
+    EXPECT_GE(sentence.height, 5 * line);
+
+    const Size word = metrics.wrappedSize("Supercalifragilisticexpialidocious", kBold, 100);
+    EXPECT_LE(word.width, 100);
+    EXPECT_GE(word.height, 2 * line);
+
+    EXPECT_DOUBLE_EQ(metrics.measure("Short", kRegular).width, metrics.wrappedSize("Short", kRegular, 100).width);
+}
+
+TEST(CairoCanvasMeasuring, MeasuringWithoutASurfaceGivesTheCanvasNumbers) {
+    const PangoTextMetrics metrics;
+    PngImage image(20, 20);
+    // A canvas for a panel drawn away from the image's origin measures as one at the origin.
+    cairo_translate(image.cairo(), 3.3, 7.7);
+    const CairoCanvas moved(image.cairo(), 12);
+    const std::vector<std::string> texts = {"", "Home", "AutoFit Column Width", "H O I", "Größe ändern…", kSentence};
+    for (const auto& font : {kRegular, kBold, kMono, Font{22, FontWeight::semibold, false}}) {
+        for (const auto& text : texts) {
+            SCOPED_TRACE(text + " at " + std::to_string(font.size));
+            EXPECT_EQ(image.canvas().measure(text, font), metrics.measure(text, font));
+            EXPECT_EQ(moved.measure(text, font), metrics.measure(text, font));
+            EXPECT_EQ(image.canvas().wrappedSize(text, font, 120), metrics.wrappedSize(text, font, 120));
+        }
+    }
+}
+
+TEST(CairoCanvasDrawing, FillsComeBackWithStraightAlphaAndRoundedCornersStayClear) {
+    PngImage image(60, 40);
+    const Color translucent{0.2, 0.4, 0.8, 0.5};
+    image.canvas().fill(Path::roundedRect({10, 10, 40, 20}, 8), translucent);
+    // Canvas y 10..30 is image rows 10..30 in a 40-row image.
+    expectColor(image.pixel(30, 20), translucent);
+    EXPECT_FALSE(inked(image.pixel(10, 10))) << "outside the corner's arc";
+    EXPECT_FALSE(inked(image.pixel(5, 20))) << "outside the shape";
+    expectColor(image.pixel(30, 11), translucent);
+
+    // Over what is there: a translucent fill mixes, a clear one changes nothing.
+    image.canvas().fillRect({0, 0, 60, 40}, Color{1, 0, 0, 1});
+    image.canvas().fillRect({0, 0, 60, 40}, Color::clear());
+    expectColor(image.pixel(30, 20), Color{1, 0, 0, 1});
+    image.canvas().fill(Path::oval({20, 10, 20, 20}), Color{0, 0, 1, 0.5});
+    expectColor(image.pixel(30, 20), Color{0.5, 0, 0.5, 1});
+}
+
+TEST(CairoCanvasDrawing, YRunsUpwardFromTheBottomRow) {
+    PngImage image(30, 40);
+    image.canvas().fillRect({0, 0, 30, 10}, Color{0, 0.5, 0, 1});
+    const InkCount ink = countInk(image, 0, 30, 30, 40);
+    EXPECT_EQ(ink.inside, 30 * 10);
+    EXPECT_EQ(ink.outside, 0);
+}
+
+TEST(CairoCanvasDrawing, TextAtAPointSitsOnTheBottomOfItsLineBox) {
+    PngImage image(200, 60);
+    const Size line = image.canvas().measure("Paste Special", kRegular);
+    image.canvas().drawText("Paste Special", kRegular, Color{0, 0, 0, 1}, Point{10, 20});
+    // The line box spans canvas y 20 .. 20 + height, image rows 40 - height .. 40.
+    const int top = static_cast<int>(60 - 20 - line.height);
+    const InkCount ink = countInk(image, 10, top, 10 + static_cast<int>(line.width) + 2, 40);
+    EXPECT_GT(ink.inside, 50);
+    EXPECT_EQ(ink.outside, 0);
+}
+
+TEST(CairoCanvasDrawing, TextInABoxIsWrappedFromTheTopAndCutAtItsEdges) {
+    PngImage image(160, 100);
+    const Rect box{20, 30, 70, 36};  // image columns 20..90, rows 34..70
+    image.canvas().drawText(kSentence, kBold, Color{0, 0, 0, 1}, box);
+    const InkCount ink = countInk(image, 20, 34, 90, 70);
+    EXPECT_GT(ink.inside, 200);
+    EXPECT_EQ(ink.outside, 0);
+    // From the top edge down: the first line's ink lies in the box's upper rows.
+    EXPECT_GT(countInk(image, 20, 34, 90, 46).inside, 30);
+}
+
+TEST(PngImage, WritesAPngFileAndSaysWhyItCannot) {
+    testing::ScratchFolder scratch;
+    PngImage image(8, 8);
+    image.canvas().fillRect({0, 0, 8, 8}, Color{1, 1, 1, 1});
+    const std::string path = (scratch.path / "picture.png").string();
+    EXPECT_EQ(image.writePng(path), std::nullopt);
+    std::ifstream file(path, std::ios::binary);
+    std::string signature(8, '\0');
+    file.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+
+    const std::string nowhere = (scratch.path / "missing" / "picture.png").string();
+    const auto why = image.writePng(nowhere);
+    ASSERT_TRUE(why);
+    EXPECT_NE(why->find(nowhere), std::string::npos) << *why;
+}
+
+}  // namespace
+}  // namespace velloquart
