@@ -80,7 +80,8 @@ TEST_P(HudBoxSize, FollowsTheNumberOfChoices) {
     const double hy = c.box.maxY() - 24;
     if (c.choices > 0) {
         EXPECT_EQ(keys[1].origin, (Point{c.box.x + 12, hy - 22})) << "first choice, top left";
-        EXPECT_EQ(keys.back().origin.y, hy - 22 - static_cast<double>(c.rows - 1) * 18) << "last row";
+        const auto lastRow = static_cast<double>((std::min<std::size_t>(c.choices, 24) - 1) % c.rows);
+        EXPECT_EQ(keys.back().origin.y, hy - 22 - lastRow * 18) << "the last choice shown";
     }
     if (c.choices > 12) {
         // Filled column by column: the first item of the second column sits in the top row.
