@@ -66,6 +66,7 @@ const std::vector<Example> kExamples = {
     {"cell-editing", {}},
     {"hung", {}},
     {"option-tap", {}},
+    {"overlay", {}},
 };
 
 Run runExample(const Example& example) {
@@ -216,6 +217,31 @@ TEST(Simulate, ReadsNoUserFolderUnlessOneIsGiven) {
     EXPECT_EQ(run.out.find("Mine"), std::string::npos) << run.out;
 }
 
+// Pictures: one per step that changed the screen, numbered in the order written, and one per shot;
+// the transcript stays what it is without them.
+TEST(Simulate, PicturesFollowTheStepsThatChangeTheScreen) {
+    ScratchFolder scratch;
+    const auto script =
+        scratch.write("s.script", "front excel\nwait 10\ntap option\nshot root\ntype h\nshot a.b_c-1\n");
+    const auto pictures = scratch.path / "pictures";
+
+    const auto plain = simulate({"--script", script});
+    const auto drawn = simulate({"--script", script, "--png", pictures.string()});
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_EQ(drawn.out, plain.out);
+
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(pictures)) files.insert(entry.path().filename().string());
+    // "wait 10" and the shots change nothing on the screen; the slow type draws after its key.
+    EXPECT_EQ(files,
+              (std::set<std::string>{
+                  "001-front-excel.png", "002-tap-option.png", "root.png", "003-type-h.png", "a.b_c-1.png"}));
+    std::ifstream png(pictures / "root.png", std::ios::binary);
+    std::string signature(8, '\0');
+    png.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+}
+
 // --- What it refuses
 
 struct BadScript {
@@ -238,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScript{"jump h",
                   "line 1: unknown action 'jump' (front, down, up, tap, hold, press, type, burst, click, "
-                  "wait, layout, cellmode, fault)"},
+                  "wait, layout, cellmode, fault, screens, appearance, shot)"},
         BadScript{"# a comment\n\n  front excel  \npress hh", "line 4: unknown key 'hh'"},
         BadScript{"press h alt", "line 1: unknown modifiers 'alt' (opt, shift, ctrl, cmd, fn joined with +)"},
         BadScript{"press h opt+", "line 1: unknown modifiers 'opt+' (opt, shift, ctrl, cmd, fn joined with +)"},
@@ -258,7 +284,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"cellmode Edit", "line 1: cellmode needs Excel in front"},
         BadScript{"front excel\nfront powerpoint\ncellmode Edit", "line 3: cellmode needs Excel in front"},
         BadScript{"fault hung", "line 1: fault needs Excel or PowerPoint in front"},
-        BadScript{"front powerpoint\nfault slow", "line 2: unknown fault 'slow' (hung, ok)"}));
+        BadScript{"front powerpoint\nfault slow", "line 2: unknown fault 'slow' (hung, ok)"},
+        BadScript{"screens", "line 1: expected screens WxH [WxH@X,Y]… (at most 8 screens)"},
+        BadScript{"screens 1512x982@0,0",
+                  "line 1: expected WxH for the primary screen and WxH@X,Y for the others, not '1512x982@0,0'"},
+        BadScript{"screens 1512x982 800x600",
+                  "line 1: expected WxH for the primary screen and WxH@X,Y for the others, not '800x600'"},
+        BadScript{"screens 0x982", "line 1: expected WxH or WxH@X,Y in points, not '0x982'"},
+        BadScript{"screens 1512x982 800x600@1512,y", "line 1: expected WxH or WxH@X,Y in points, not '800x600@1512,y'"},
+        BadScript{"appearance blue", "line 1: unknown appearance 'blue' (dark, light)"},
+        // A shot's name becomes a file name in the pictures' folder.
+        BadScript{"shot ../outside",
+                  "line 1: a shot's name is up to 64 letters, digits, '-', '_' and '.', starting with a letter or "
+                  "digit, not '../outside'"},
+        BadScript{"shot a/b",
+                  "line 1: a shot's name is up to 64 letters, digits, '-', '_' and '.', starting with a letter or "
+                  "digit, not 'a/b'"}));
 
 // Only the desktop knows that a model has no cell mode: the run stops at that line, after the
 // transcript of the lines before it.
@@ -309,6 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "/no/such/model.json"},
                       BadArguments{{"--script", "SCRIPT", "--keymap-dir", "/no/such/folder"}, "/no/such/folder"},
                       BadArguments{{"--script", "SCRIPT", "--keymap-dir", "EMPTY"},
-                                   "no keymap for excel or powerpoint in the keymap folders"}));
+                                   "no keymap for excel or powerpoint in the keymap folders"},
+                      BadArguments{{"--script", "SCRIPT", "--png", "SCRIPT"}, "cannot make the folder"}));
 
 }  // namespace

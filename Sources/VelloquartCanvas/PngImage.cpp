@@ -27,6 +27,19 @@ Color PngImage::pixel(int column, int row) const {
     return {channel(16), channel(8), channel(0), alpha};
 }
 
+bool PngImage::samePixels(const PngImage& other) const {
+    if (width_ != other.width_ || height_ != other.height_) return false;
+    cairo_surface_flush(surface_.get());
+    cairo_surface_flush(other.surface_.get());
+    const unsigned char* mine = cairo_image_surface_get_data(surface_.get());
+    const unsigned char* theirs = cairo_image_surface_get_data(other.surface_.get());
+    if (!mine || !theirs) return false;
+    // Same size and format, so the same stride.
+    const auto bytes =
+        static_cast<std::size_t>(cairo_image_surface_get_stride(surface_.get())) * static_cast<std::size_t>(height_);
+    return std::memcmp(mine, theirs, bytes) == 0;
+}
+
 std::optional<std::string> PngImage::writePng(const std::string& path) const {
     const cairo_status_t status = cairo_surface_write_to_png(surface_.get(), path.c_str());
     if (status == CAIRO_STATUS_SUCCESS) return std::nullopt;

@@ -26,6 +26,8 @@ public:
 
     // With straight alpha; row 0 is the top one. Transparent outside the picture.
     Color pixel(int column, int row) const;
+    // Whether both pictures have the same size and every pixel alike.
+    bool samePixels(const PngImage& other) const;
     // Why the file could not be written; none when it was.
     std::optional<std::string> writePng(const std::string& path) const;
 

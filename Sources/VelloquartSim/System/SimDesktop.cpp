@@ -4,9 +4,10 @@
 
 namespace velloquart::sim {
 
-SimDesktop::SimDesktop()
+SimDesktop::SimDesktop(const TextMetrics* textMetrics)
     : keyPoster_([this](std::int32_t pid) { return office(pid); }),
-      accessibility_([this](std::int32_t pid) { return office(pid); }) {}
+      accessibility_([this](std::int32_t pid) { return office(pid); }),
+      textMetrics_(textMetrics ? textMetrics : &fixedMetrics_) {}
 
 SimOffice& SimDesktop::launch(OfficeModel model) {
     std::shared_ptr<SimOffice> launched;

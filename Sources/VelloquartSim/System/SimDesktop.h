@@ -33,7 +33,9 @@ namespace velloquart::sim {
 
 class SimDesktop {
 public:
-    SimDesktop();
+    // `textMetrics`: the fonts' metrics the views size themselves with; none: the fixed ones. It
+    // must outlive the desktop.
+    explicit SimDesktop(const TextMetrics* textMetrics = nullptr);
     SimDesktop(const SimDesktop&) = delete;
     SimDesktop& operator=(const SimDesktop&) = delete;
 

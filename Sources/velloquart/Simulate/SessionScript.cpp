@@ -5,6 +5,8 @@
 #include "VelloquartCore/Text/Whitespace.h"
 #include "velloquart/Command.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -15,6 +17,9 @@ namespace {
 // Virtual time; an hour is more than any session needs and keeps the clock's arithmetic small.
 constexpr std::int64_t kMaxMs = 3'600'000;
 constexpr std::int64_t kDefaultTapMs = 100;
+// Screens: more than any desk holds, and sizes and positions well inside what the drawing handles.
+constexpr std::size_t kMostScreens = 8;
+constexpr int kMostPoints = 16384;
 
 std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> out;
@@ -62,8 +67,12 @@ public:
         if (verb == "layout") return layout();
         if (verb == "cellmode") return cellMode();
         if (verb == "fault") return fault();
+        if (verb == "screens") return screens();
+        if (verb == "appearance") return appearance();
+        if (verb == "shot") return shot();
         throw LineError{"unknown action " + shown(verb) +
-                        " (front, down, up, tap, hold, press, type, burst, click, wait, layout, cellmode, fault)"};
+                        " (front, down, up, tap, hold, press, type, burst, click, wait, layout, cellmode, fault, "
+                        "screens, appearance, shot)"};
     }
 
 private:
@@ -157,6 +166,71 @@ private:
             throw LineError{"unknown fault " + shown(words_[1]) + " (hung, ok)"};
         if (front_ == App::finder) throw LineError{"fault needs Excel or PowerPoint in front"};
         return action::Fault{words_[1] == "hung"};
+    }
+
+    // WxH for the primary screen, WxH@X,Y for the others.
+    Action screens() const {
+        if (words_.size() < 2 || words_.size() > kMostScreens + 1) {
+            throw LineError{"expected screens WxH [WxH@X,Y]… (at most " + std::to_string(kMostScreens) + " screens)"};
+        }
+        action::Screens screens;
+        for (std::size_t i = 1; i < words_.size(); ++i) {
+            const std::string& word = words_[i];
+            const auto at = word.find('@');
+            if ((i == 1) != (at == std::string::npos)) {
+                throw LineError{"expected WxH for the primary screen and WxH@X,Y for the others, not " + shown(word)};
+            }
+            const auto size = pair(word.substr(0, at), 'x', 1, kMostPoints);
+            const auto origin =
+                i == 1 ? std::pair<double, double>{0, 0} : pair(word.substr(at + 1), ',', -kMostPoints, kMostPoints);
+            if (!size || !origin) throw LineError{"expected WxH or WxH@X,Y in points, not " + shown(word)};
+            screens.frames.push_back({origin->first, origin->second, size->first, size->second});
+        }
+        return screens;
+    }
+
+    Action appearance() const {
+        arguments(1, 1, "appearance dark|light");
+        if (words_[1] != "dark" && words_[1] != "light") {
+            throw LineError{"unknown appearance " + shown(words_[1]) + " (dark, light)"};
+        }
+        return action::Appearance{words_[1] == "dark"};
+    }
+
+    // The name becomes a file name in the pictures' folder, so it may not lead anywhere else.
+    Action shot() const {
+        arguments(1, 1, "shot NAME");
+        const std::string& name = words_[1];
+        const bool safe = name.size() <= 64 && std::isalnum(static_cast<unsigned char>(name[0])) &&
+                          std::all_of(name.begin(), name.end(), [](char c) {
+                              return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+                          });
+        if (!safe) {
+            throw LineError{
+                "a shot's name is up to 64 letters, digits, '-', '_' and '.', starting with a letter or "
+                "digit, not " +
+                shown(name)};
+        }
+        return action::Shot{name};
+    }
+
+    // Two whole numbers joined by `separator`, each within the bounds.
+    static std::optional<std::pair<double, double>> pair(std::string_view text, char separator, int least, int most) {
+        const auto split = text.find(separator);
+        if (split == std::string_view::npos) return std::nullopt;
+        const auto first = whole(text.substr(0, split), least, most);
+        const auto second = whole(text.substr(split + 1), least, most);
+        if (!first || !second) return std::nullopt;
+        return std::pair<double, double>{*first, *second};
+    }
+
+    static std::optional<double> whole(std::string_view text, int least, int most) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least || value > most) {
+            return std::nullopt;
+        }
+        return value;
     }
 
     const std::vector<std::string>& words_;

@@ -2,6 +2,7 @@
 // The scripts of `velloquart simulate`: one action per line, `#` starting a comment. Parsing checks
 // every line before anything runs, so a bad line stops the command before the desktop starts.
 #include "KeyNames.h"
+#include "VelloquartMac/Platform/Geometry.h"
 #include "VelloquartSim/Office/CellEditor.h"
 
 #include <cstdint>
@@ -54,10 +55,23 @@ struct CellMode {
 struct Fault {
     bool hung = false;
 };
+// The displays, in global screen coordinates (origin at the bottom-left of the primary one, y up),
+// the primary first.
+struct Screens {
+    std::vector<Rect> frames;
+};
+struct Appearance {
+    bool dark = true;
+};
+// A picture of the screen under this name, when the run writes pictures.
+struct Shot {
+    std::string name;
+};
 }  // namespace action
 
 using Action = std::variant<action::Front, action::KeyEvent, action::Hold, action::Press, action::Type, action::Click,
-                            action::Wait, action::Layout, action::CellMode, action::Fault>;
+                            action::Wait, action::Layout, action::CellMode, action::Fault, action::Screens,
+                            action::Appearance, action::Shot>;
 
 struct ScriptLine {
     int number = 0;    // in the file, from 1

@@ -1,8 +1,10 @@
 #include "SessionSimulator.h"
 
+#include "VelloquartCanvas/PangoTextMetrics.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Overloaded.h"
 #include "VelloquartCore/Text/Utf8.h"
+#include "VelloquartSim/Office/SimGeometry.h"
 #include "velloquart/Command.h"
 
 #include <stdexcept>
@@ -37,7 +39,9 @@ std::string postedText(const KeyEvent& event) {
 }  // namespace
 
 SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
-    : excel_(desk_.launch(std::move(setup.excel))),
+    : metrics_(setup.pictures ? std::make_unique<PangoTextMetrics>() : nullptr),
+      desk_(metrics_.get()),
+      excel_(desk_.launch(std::move(setup.excel))),
       powerPoint_(desk_.launch(std::move(setup.powerPoint))),
       finder_(desk_.launchOther("com.apple.finder")),
       transcript_(out),
@@ -63,6 +67,7 @@ SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
     sessions_->controller().setLastResultObserver(
         [this](const std::string& result) { transcript_.add("last " + plain(result)); });
     if (!sessions_->start()) throw std::logic_error("the simulated desktop refused the key tap");
+    if (setup.pictures) screenshots_.emplace(*setup.pictures);
 }
 
 KeyInterceptor::Callbacks SessionSimulator::recorded(KeyInterceptor::Callbacks callbacks) {
@@ -82,10 +87,10 @@ void SessionSimulator::run(const ScriptLine& line) {
     try {
         perform(line.action);
     } catch (const UsageError& error) {
-        settle();
+        settle(line.text);
         throw UsageError("line " + std::to_string(line.number) + ": " + error.what());
     }
-    settle();
+    settle(line.text);
 }
 
 void SessionSimulator::perform(const Action& action) {
@@ -123,7 +128,7 @@ void SessionSimulator::perform(const Action& action) {
                                const Suspension suspended(*work_);
                                this->press(key, 0);
                            }
-                           settle();
+                           settle("type " + keyName(key));
                        }
                    },
                    [&](const action::Click&) {
@@ -145,15 +150,33 @@ void SessionSimulator::perform(const Action& action) {
                        }
                    },
                    [&](const action::Fault& fault) { frontOffice().requests().setHung(fault.hung); },
+                   [&](const action::Screens& screens) { desk_.screens().setFrames(screens.frames); },
+                   [&](const action::Appearance& appearance) { desk_.appearance().setDark(appearance.dark); },
+                   [&](const action::Shot& shot) {
+                       if (screenshots_) screenshots_->shot(shot.name, scene());
+                   },
                },
                action);
 }
 
-void SessionSimulator::settle() {
+void SessionSimulator::settle(const std::string& step) {
     do {
         work_->waitUntilIdle();
     } while (desk_.mainQueue().pump() > 0);
     transcript_.flush();
+    if (screenshots_) screenshots_->afterStep(step, scene());
+}
+
+Scene SessionSimulator::scene() {
+    const auto screens = desk_.screens().screens();
+    Scene scene;
+    scene.primaryScreen = screens.empty()
+                              ? Size{sim::geometry::kPrimaryScreen.width, sim::geometry::kPrimaryScreen.height}
+                              : screens.front().frame.size();
+    if (front_ == App::excel) scene.front = &excel_;
+    if (front_ == App::powerpoint) scene.front = &powerPoint_;
+    for (const auto* panel : desk_.panels().panels()) scene.panels.push_back(panel);
+    return scene;
 }
 
 void SessionSimulator::keyEvent(const Key& key, bool down, std::uint64_t mods) {

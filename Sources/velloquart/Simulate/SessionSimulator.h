@@ -3,6 +3,7 @@
 // keyboard sessions wired as the application wires them, with the overlay's panels, a key poster,
 // the interceptor's commands and the controller's results all writing to one transcript.
 #include "OverlayLines.h"
+#include "Screenshots.h"
 #include "SessionScript.h"
 #include "Transcript.h"
 #include "VelloquartCore/Executor/CycleState.h"
@@ -13,9 +14,11 @@
 #include "VelloquartSim/System/SimSerialQueue.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,8 @@ public:
         sim::OfficeModel powerPoint;
         // The supported applications; one without a keymap is left out.
         std::vector<KeyTipController::AppConfig> apps;
+        // Where pictures of the screen go; none: nothing is drawn.
+        std::optional<std::filesystem::path> pictures;
     };
 
     // Starts the desktop with Finder in front and the key tap installed.
@@ -36,13 +41,16 @@ public:
     SessionSimulator& operator=(const SessionSimulator&) = delete;
 
     // Runs the line, waits until the work queue is idle, pumps the main queue and writes the line's
-    // transcript. Throws UsageError "line N: …" when the line cannot be done on this desktop.
+    // transcript. Throws UsageError "line N: …" when the line cannot be done on this desktop, and
+    // UsageError when a picture cannot be written.
     void run(const ScriptLine& line);
 
 private:
     void perform(const Action& action);
-    // Lets the work queue run until it is idle, then the main queue, and writes the transcript.
-    void settle();
+    // Lets the work queue run until it is idle, then the main queue, writes the transcript and, when
+    // pictures are wanted, one of the screen named after `step` if it changed.
+    void settle(const std::string& step);
+    Scene scene();
     void keyEvent(const Key& key, bool down, std::uint64_t mods);
     void press(const Key& key, std::uint64_t mods);
     void post(const TapEvent& event, const std::string& description);
@@ -50,6 +58,8 @@ private:
     sim::SimOffice& frontOffice();
     KeyInterceptor::Callbacks recorded(KeyInterceptor::Callbacks callbacks);
 
+    // Real font metrics when pictures are drawn, so that a toast is sized for the fonts it is drawn in.
+    std::unique_ptr<const TextMetrics> metrics_;
     sim::SimDesktop desk_;
     sim::SimOffice& excel_;
     sim::SimOffice& powerPoint_;
@@ -63,6 +73,7 @@ private:
     // The modifier keys held down by the script, by key code.
     std::map<std::uint16_t, std::uint64_t> held_;
     sim::SimSerialQueue* work_ = nullptr;  // the controller's
+    std::optional<Screenshots> screenshots_;
     // Last: goes first, and with it the threads that write to the transcript.
     std::unique_ptr<KeyboardSessions> sessions_;
 };

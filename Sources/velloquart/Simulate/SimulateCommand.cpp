@@ -27,6 +27,7 @@ struct Options {
     std::optional<std::string> keymapDir;
     std::optional<std::string> userDir;
     std::vector<std::string> models;
+    std::optional<std::string> pictures;
 };
 
 // NAME=FILE for excel and powerpoint, each at most once.
@@ -78,7 +79,9 @@ int runScript(const Options& options, std::ostream& out) {
     auto excel = modelFor("excel", modelFile("excel"));
     auto powerPoint = modelFor("powerpoint", modelFile("powerpoint"));
     auto apps = appConfigs(options, excel, powerPoint);
-    simulate::SessionSimulator simulator({std::move(excel), std::move(powerPoint), std::move(apps)}, out);
+    std::optional<fs::path> pictures;
+    if (options.pictures) pictures = fs::path(*options.pictures);
+    simulate::SessionSimulator simulator({std::move(excel), std::move(powerPoint), std::move(apps), pictures}, out);
     for (const auto& line : script) simulator.run(line);
     return 0;
 }
@@ -95,6 +98,9 @@ void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     command->add_option("--user-dir", options->userDir, "Folder of user keymaps (none is read unless given)")
         ->check(CLI::ExistingDirectory);
     command->add_option("--app-model", options->models, "Simulated application model, excel=FILE or powerpoint=FILE");
+    command->add_option("--png",
+                        options->pictures,
+                        "Folder for pictures of the screen: one after each line that changed it, and one per shot");
     command->callback([&runner, &out, options] { runner = [&out, options] { return runScript(*options, out); }; });
 }
 
