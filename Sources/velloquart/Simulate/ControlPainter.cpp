@@ -2,12 +2,56 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "velloquart/Simulate/OfficeLook.h"
 
 namespace velloquart::cli::simulate {
 
 using namespace look;
+
+namespace {
+
+Color withAlpha(const Color& color, double alpha) { return {color.red, color.green, color.blue, alpha}; }
+
+// A square icon tile tinted with the application's colour and a figure in it, paler when disabled.
+void iconTile(ScreenPen& pen, const ScreenRect& tile, const Color& accent, std::string_view name, bool enabled) {
+    const double s = tile.size.width;
+    const double x = tile.origin.x;
+    const double y = tile.origin.y;
+    const double radius = s / 5;
+    pen.fill(tile, withAlpha(accent, enabled ? 0.12 : 0.05), radius);
+    pen.stroke(tile, enabled ? withAlpha(accent, 0.55) : withAlpha(kDisabledInk, 0.6), 1, radius);
+    const Color ink = enabled ? accent : withAlpha(kDisabledInk, 0.8);
+    // Strokes no thinner than a pixel and a half, so that the 16-point tiles keep their figure.
+    const double bar = std::max(1.5, s * 0.1);
+    const auto at = [&](double left, double top, double width, double height) {
+        return screenRect(x + s * left, y + s * top, s * width, s * height);
+    };
+    switch (iconMark(name)) {
+        case IconMark::lines:
+            for (const auto& [top, width] : {std::pair{0.3, 0.6}, {0.47, 0.42}, {0.64, 0.52}}) {
+                pen.fill(screenRect(x + s * 0.2, y + s * top, s * width, bar), ink, bar / 2);
+            }
+            break;
+        case IconMark::columns:
+            for (const auto& [left, height] : {std::pair{0.24, 0.3}, {0.43, 0.52}, {0.62, 0.4}}) {
+                pen.fill(screenRect(x + s * left, y + s * (0.76 - height), bar, s * height), ink, bar / 2);
+            }
+            break;
+        case IconMark::square: pen.fill(at(0.3, 0.3, 0.4, 0.4), ink, s * 0.06); break;
+        case IconMark::dot: pen.fillOval(at(0.3, 0.3, 0.4, 0.4), ink); break;
+        case IconMark::ring: pen.strokeOval(at(0.25, 0.25, 0.5, 0.5), ink, bar); break;
+        case IconMark::grid:
+            for (const double left : {0.27, 0.53}) {
+                for (const double top : {0.27, 0.53}) pen.fill(at(left, top, 0.2, 0.2), ink, s * 0.03);
+            }
+            break;
+    }
+}
+
+}  // namespace
 
 void ControlPainter::trafficLight(const SimNode& node, const ScreenRect& frame) {
     const auto subrole = text(node, "AXSubrole");
@@ -45,17 +89,13 @@ void ControlPainter::ribbonButton(const SimNode& node, const ScreenRect& frame, 
                                        glyphBox.origin.y + (glyphBox.size.height - 16) / 2,
                                        16,
                                        16);
-    pen_.stroke(tile, isEnabled(node) ? Color::white(0.35, 0.7) : kDisabledInk, 1, 4);
-    pen_.centred(glyph(name), kGlyph, ink, tile);
+    iconTile(pen_, tile, accent_, name, isEnabled(node));
 }
 
 void ControlPainter::largeButton(const SimNode& node, const ScreenRect& frame, bool menu) {
     const Color ink = isEnabled(node) ? kInk : kDisabledInk;
     const ScreenRect icon = screenRect(frame.origin.x + (frame.size.width - 30) / 2, frame.origin.y + 3, 30, 30);
-    pen_.fill(icon, Color{accent_.red, accent_.green, accent_.blue, 0.12}, 6);
-    pen_.stroke(icon, Color{accent_.red, accent_.green, accent_.blue, 0.55}, 1, 6);
-    pen_.centred(
-        glyph(label(node)), Font{15, FontWeight::semibold, false}, isEnabled(node) ? accent_ : kDisabledInk, icon);
+    iconTile(pen_, icon, accent_, label(node), isEnabled(node));
     const ScreenRect caption = screenRect(frame.origin.x - 4, icon.maxY() + 3, frame.size.width + 8, 28);
     pen_.wrappedCentred(label(node), kSmall, ink, caption, 2);
     if (menu) chevron(screenRect(frame.origin.x, frame.maxY() - 5, frame.size.width, 9), kSecondaryInk);

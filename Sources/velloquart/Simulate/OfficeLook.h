@@ -2,6 +2,7 @@
 // The colours, fonts and element readings the pictures of the simulated Office applications share.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,6 @@ inline constexpr Font kText{13, FontWeight::regular, false};
 inline constexpr Font kSmall{11, FontWeight::regular, false};
 inline constexpr Font kGroupTitle{10, FontWeight::regular, false};
 inline constexpr Font kTitle{13, FontWeight::semibold, false};
-inline constexpr Font kGlyph{10, FontWeight::semibold, false};
 inline constexpr Font kArrow{11, FontWeight::regular, true};  // the monospaced face has the small triangles
 
 inline constexpr double kWindowRadius = 10;
@@ -79,12 +79,20 @@ inline bool hasChild(const SimNode& node, std::string_view role) {
     return std::ranges::any_of(node.children(), [&](const SimNode::Ref& c) { return c->role() == role; });
 }
 
-// The letter a small ribbon button shows where a Mac ribbon shows its icon.
-inline std::string glyph(const std::string& label) {
-    if (label.empty()) return "";
-    std::size_t end = 1;
-    while (end < label.size() && (static_cast<unsigned char>(label[end]) & 0xC0) == 0x80) ++end;
-    return label.substr(0, end);
+// The simple figure a ribbon button's icon tile shows where Office shows its picture. Never a letter:
+// a letter in a rounded tile would read as a KeyTip badge in the screenshots.
+enum class IconMark { lines, columns, square, dot, ring, grid };
+inline constexpr int kIconMarks = 6;
+
+// Chosen from the label, so that a button keeps its figure from one picture to the next and
+// neighbours mostly differ.
+inline IconMark iconMark(std::string_view label) {
+    std::uint32_t hash = 2166136261U;  // FNV-1a
+    for (const char c : label) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619U;
+    }
+    return static_cast<IconMark>(hash % kIconMarks);
 }
 
 }  // namespace velloquart::cli::simulate::look
