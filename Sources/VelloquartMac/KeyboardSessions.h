@@ -34,8 +34,8 @@ public:
 
     // A controller for `apps`, wired to an interceptor that watches activations at once but installs
     // no tap until start().
-    KeyboardSessions(const CorePlatform& core, const MacPlatform& mac, Overlay& overlay,
-                     ScriptRunner& scripts, std::vector<KeyTipController::AppConfig> apps, const Options& options,
+    KeyboardSessions(const CorePlatform& core, const MacPlatform& mac, Overlay& overlay, ScriptRunner& scripts,
+                     std::vector<KeyTipController::AppConfig> apps, const Options& options,
                      CycleState& cycles = CycleState::shared());
     KeyboardSessions(const KeyboardSessions&) = delete;
     KeyboardSessions& operator=(const KeyboardSessions&) = delete;

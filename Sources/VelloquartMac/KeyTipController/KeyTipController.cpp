@@ -11,8 +11,8 @@ constexpr const char* kExcel = "com.microsoft.Excel";
 
 }  // namespace
 
-KeyTipController::KeyTipController(const CorePlatform& platform, std::unique_ptr<SerialQueue> work,
-                                   Overlay& overlay, ScriptRunner& scripts, CycleState& cycles)
+KeyTipController::KeyTipController(const CorePlatform& platform, std::unique_ptr<SerialQueue> work, Overlay& overlay,
+                                   ScriptRunner& scripts, CycleState& cycles)
     : platform_(platform), overlay_(overlay), scripts_(scripts), cycles_(cycles), work_(std::move(work)) {}
 
 KeyTipController::~KeyTipController() {

@@ -30,8 +30,7 @@ void collapseQuickAccess(std::vector<Overlay::Item>& items) {
         }
     }
     if (keys.size() < 3) return;
-    std::erase_if(items,
-                  [&](const Overlay::Item& item) { return std::ranges::find(keys, item.key) != keys.end(); });
+    std::erase_if(items, [&](const Overlay::Item& item) { return std::ranges::find(keys, item.key) != keys.end(); });
     items.push_back({"1\u20130", "Quick Access Toolbar buttons", std::nullopt, false});
 }
 
