@@ -90,7 +90,8 @@ void OverlayView::drawHUD(Canvas& canvas, const std::vector<Overlay::Item>& unan
 
     for (std::size_t i = 0; i < shown; ++i) {
         const auto& item = unanchored[i];
-        const double ix = x + 12 + static_cast<double>(i / rows) * kColumnWidth;
+        const std::size_t column = i / rows;  // filled column by column
+        const double ix = x + 12 + static_cast<double>(column) * kColumnWidth;
         const double iy = hy - 22 - static_cast<double>(i % rows) * kRowHeight;
         canvas.drawText(item.key, style::kKeyFont, style::kAccent, Point{ix, iy});
         canvas.drawText(item.hasChildren ? item.label + " \u203A" : item.label,
