@@ -1,11 +1,13 @@
 // `velloquart simulate`: the example sessions in Examples/sessions against their golden
 // transcripts, the folders and models it takes, and the script lines and arguments it refuses.
+#include "VelloquartCanvas/PngImage.h"
 #include "velloquart/Program.h"
 
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -236,10 +238,19 @@ TEST(Simulate, PicturesFollowTheStepsThatChangeTheScreen) {
     EXPECT_EQ(files,
               (std::set<std::string>{
                   "001-front-excel.png", "002-tap-option.png", "root.png", "003-type-h.png", "a.b_c-1.png"}));
-    std::ifstream png(pictures / "root.png", std::ios::binary);
-    std::string signature(8, '\0');
-    png.read(signature.data(), 8);
-    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+    // The root HUD over Excel's window (0, 37, 1440, 900 in accessibility coordinates) hangs 16
+    // points right of its left edge and 200 below its top; Home's badge is centred 4 points below
+    // its tab (12, 69, 44, 22) and at least 17 wide.
+    const auto root = velloquart::PngImage::readPng((pictures / "root.png").string());
+    ASSERT_NE(root, nullptr);
+    const auto near = [](const velloquart::Color& seen, double red, double green, double blue) {
+        return std::abs(seen.red - red) < 0.04 && std::abs(seen.green - green) < 0.04 &&
+               std::abs(seen.blue - blue) < 0.04 && seen.alpha == 1;
+    };
+    // 0.93 of the HUD's colour over the white grid; 0.97 of the badge's grey over the light ribbon.
+    EXPECT_TRUE(near(root->pixel(16 + 250, 237 + 10), 0.117, 0.135, 0.163));
+    EXPECT_TRUE(near(root->pixel(34 - 6, 69 + 22 + 4), 0.18, 0.18, 0.18));
+    EXPECT_FALSE(near(root->pixel(34 + 8.5 + 4, 69 + 22 + 4), 0.18, 0.18, 0.18)) << "right of the badge";
 }
 
 // --- What it refuses

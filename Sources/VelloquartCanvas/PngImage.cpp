@@ -27,6 +27,18 @@ Color PngImage::pixel(int column, int row) const {
     return {channel(16), channel(8), channel(0), alpha};
 }
 
+std::unique_ptr<PngImage> PngImage::readPng(const std::string& path) {
+    const CairoSurface read(cairo_image_surface_create_from_png(path.c_str()));
+    if (cairo_surface_status(read.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    auto image = std::make_unique<PngImage>(cairo_image_surface_get_width(read.get()),
+                                            cairo_image_surface_get_height(read.get()));
+    cairo_set_source_surface(image->cairo(), read.get(), 0, 0);
+    cairo_set_operator(image->cairo(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(image->cairo());
+    cairo_set_operator(image->cairo(), CAIRO_OPERATOR_OVER);
+    return image;
+}
+
 bool PngImage::samePixels(const PngImage& other) const {
     if (width_ != other.width_ || height_ != other.height_) return false;
     cairo_surface_flush(surface_.get());

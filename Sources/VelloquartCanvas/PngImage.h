@@ -1,6 +1,7 @@
 #pragma once
 // A picture in memory (32-bit ARGB, transparent at first) with a canvas on it, written out as a PNG
 // file. One thread at a time.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
 
     // With straight alpha; row 0 is the top one. Transparent outside the picture.
     Color pixel(int column, int row) const;
+    // A PNG file read back; null when it cannot be read.
+    static std::unique_ptr<PngImage> readPng(const std::string& path);
     // Whether both pictures have the same size and every pixel alike.
     bool samePixels(const PngImage& other) const;
     // Why the file could not be written; none when it was.
