@@ -208,8 +208,10 @@ TEST(CommandLine, MessagesSayWhatIsWrong) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string huge = scratch.write("huge.keys", std::string((1 << 20) + 1, '#'));
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"frobnicate"}, "unknown command 'frobnicate' (commands: show, check, try, demo, verify, exec, simulate)"},
-        {{"fr\x1b[2Job"}, "unknown command 'fr\\x1B[2Job' (commands: show, check, try, demo, verify, exec, simulate)"},
+        {{"frobnicate"},
+         "unknown command 'frobnicate' (commands: show, check, try, demo, verify, exec, simulate, search)"},
+        {{"fr\x1b[2Job"},
+         "unknown command 'fr\\x1B[2Job' (commands: show, check, try, demo, verify, exec, simulate, search)"},
         {{"show", "--file", kFixtures}, "cannot read '" + kFixtures + "': is a folder"},
         {{"show", "--file", kFixtures + "/missing.keys"}, "cannot read '" + kFixtures + "/missing.keys': no such file"},
         {{"show", "--file", kFixtures + "/latin1.keys"}, "cannot read '" + kFixtures + "/latin1.keys': not UTF-8 text"},

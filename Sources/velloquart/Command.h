@@ -36,5 +36,6 @@ void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out);
 void addVerifyCommand(CLI::App& app, Runner& runner, std::ostream& out);
 void addExecCommand(CLI::App& app, Runner& runner, std::ostream& out);
 void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out);
+void addSearchCommand(CLI::App& app, Runner& runner, std::ostream& out);
 
 }  // namespace velloquart::cli

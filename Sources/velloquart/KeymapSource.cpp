@@ -14,13 +14,17 @@ void FolderOverrides::addTo(CLI::App& command) {
     command.add_option("--user-dir", userDir, "Folder used in place of the user's keymaps");
 }
 
+Keymap::Locations FolderOverrides::locations(const Folders& folders) const {
+    auto locations = Keymap::locate(folders);
+    if (builtinDir) locations.builtIn = fs::path(*builtinDir);
+    if (userDir) locations.user = fs::path(*userDir);
+    return locations;
+}
+
 Keymap::Ptr loadAppKeymap(const std::string& app, const FolderOverrides& overrides,
                           std::vector<Keymap::UnreadableFile>* unreadable) {
     const auto folders = FileSystemFolders::forThisProgram();
-    auto locations = Keymap::locate(folders);
-    if (overrides.builtinDir) locations.builtIn = fs::path(*overrides.builtinDir);
-    if (overrides.userDir) locations.user = fs::path(*overrides.userDir);
-    auto keymap = Keymap::load(locations, app, folders, unreadable);
+    auto keymap = Keymap::load(overrides.locations(folders), app, folders, unreadable);
     if (!keymap) throw UsageError("no keymap found for '" + app + "'");
     return keymap;
 }

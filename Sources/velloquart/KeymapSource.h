@@ -15,6 +15,8 @@ struct FolderOverrides {
     std::optional<std::string> userDir;
 
     void addTo(CLI::App& command);
+    // Where the application would look, with the folders given on the command line in their place.
+    Keymap::Locations locations(const Folders& folders) const;
 };
 
 // A command's keymap: an application's (--app NAME) or one file's, exactly one of them.

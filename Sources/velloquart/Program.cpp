@@ -36,6 +36,7 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     addVerifyCommand(app, runner, out);
     addExecCommand(app, runner, out);
     addSimulateCommand(app, runner, out);
+    addSearchCommand(app, runner, out);
     std::vector<char*> argv{const_cast<char*>("velloquart")};
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     const int argc = static_cast<int>(argv.size());
