@@ -15,6 +15,11 @@
 namespace velloquart {
 namespace {
 
+// The supported applications' keymaps from these folders, as the application would load them.
+std::vector<CheatSheetKeymap> loadFrom(const Keymap::Locations& locations, const Folders& folders) {
+    return CheatSheet::loadKeymaps([&](const std::string& name) { return Keymap::load(locations, name, folders); });
+}
+
 using testing::ScratchFolder;
 
 // A leaf two levels below its tab (H O I), a tab without a line of its own (Q), labels that hold
@@ -176,21 +181,21 @@ TEST(CheatSheetLoading, EachApplicationsKeymapInTheTablesOrderAndOnlyThoseThatLo
     const FileSystemFolders folders(std::nullopt, std::nullopt, {});
 
     // PowerPoint has only built-in files, Excel only the user's; both load, in the table's order.
-    auto keymaps = CheatSheet::loadKeymaps({builtIn.path, user.path}, folders);
+    auto keymaps = loadFrom({builtIn.path, user.path}, folders);
     ASSERT_EQ(keymaps.size(), 2u);
     EXPECT_EQ(keymaps[0].first, "Excel");
     EXPECT_EQ(keymaps[0].second->node({"H", "O", "I"})->label, "AutoFit (mine)");
     EXPECT_EQ(keymaps[1].first, "PowerPoint");
 
     // Without the user's folder Excel has no keymap and is left out.
-    keymaps = CheatSheet::loadKeymaps({builtIn.path, std::nullopt}, folders);
+    keymaps = loadFrom({builtIn.path, std::nullopt}, folders);
     ASSERT_EQ(keymaps.size(), 1u);
     EXPECT_EQ(keymaps[0].first, "PowerPoint");
 }
 
 TEST(CheatSheetLoading, TheBuiltInKeymapsListExcelsAutoFitUnderHome) {
     const auto folders = FileSystemFolders::forThisProgram();
-    CheatSheet sheet(CheatSheet::makeRows(CheatSheet::loadKeymaps({Keymap::locate(folders).builtIn, {}}, folders)));
+    CheatSheet sheet(CheatSheet::makeRows(loadFrom({Keymap::locate(folders).builtIn, {}}, folders)));
     EXPECT_EQ(sheet.apps(), (std::vector<std::string>{"All", "Excel", "PowerPoint"}));
     sheet.query = "HOI";
     sheet.app = "Excel";

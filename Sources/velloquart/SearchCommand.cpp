@@ -52,8 +52,10 @@ void addSearchCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     command->callback([&runner, &out, options] {
         runner = [&out, options] {
             const auto folders = FileSystemFolders::forThisProgram();
-            CheatSheet sheet(
-                CheatSheet::makeRows(CheatSheet::loadKeymaps(options->folders.locations(folders), folders)));
+            CheatSheet sheet(CheatSheet::makeRows(
+                CheatSheet::loadKeymaps([&, locations = options->folders.locations(folders)](const std::string& name) {
+                    return Keymap::load(locations, name, folders);
+                })));
             const auto choices = sheet.apps();
             if (std::find(choices.begin(), choices.end(), options->app) == choices.end()) {
                 throw UsageError("--app '" + text::escapedForTerminal(options->app) +

@@ -68,10 +68,10 @@ std::vector<CheatRow> CheatSheet::makeRows(const std::vector<CheatSheetKeymap>& 
     return rows;
 }
 
-std::vector<CheatSheetKeymap> CheatSheet::loadKeymaps(const Keymap::Locations& locations, const Folders& folders) {
+std::vector<CheatSheetKeymap> CheatSheet::loadKeymaps(const std::function<Keymap::Ptr(const std::string& name)>& load) {
     std::vector<CheatSheetKeymap> keymaps;
     for (const auto& entry : appEntries()) {
-        if (auto keymap = Keymap::load(locations, entry.keymap, folders)) keymaps.emplace_back(entry.name, keymap);
+        if (auto keymap = load(entry.keymap)) keymaps.emplace_back(entry.name, keymap);
     }
     return keymaps;
 }

@@ -7,6 +7,7 @@
 #include "VelloquartMac/Shell/CheatRow.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace velloquart {
-
-class Folders;
 
 // An application's name as the user sees it, with its keymap.
 using CheatSheetKeymap = std::pair<std::string, Keymap::Ptr>;
@@ -58,7 +57,8 @@ public:
     // Each supported application's keymap, loaded as the application loads it, in the table's order;
     // an application whose keymap cannot be loaded is left out. The per-application switches do not
     // matter here: the window lists what Velloquart knows, on or off.
-    static std::vector<CheatSheetKeymap> loadKeymaps(const Keymap::Locations& locations, const Folders& folders);
+    // `load` gives the application's keymap of that name ("excel"), or null.
+    static std::vector<CheatSheetKeymap> loadKeymaps(const std::function<Keymap::Ptr(const std::string& name)>& load);
 
     explicit CheatSheet(std::vector<CheatRow> rows);
 

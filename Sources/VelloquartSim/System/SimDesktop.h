@@ -1,7 +1,8 @@
 #pragma once
 // A whole simulated desktop in a few lines: the virtual clock, the workspace, key posting, the
 // accessibility permission, the running Office applications, and for the application module the
-// event tap, the keyboard layout, the main queue, the screens, panels and appearance.
+// event tap, the keyboard layout, the main queue, the screens, panels and appearance, and the shell's
+// defaults, status bar, alerts, login service and application object.
 //   SimDesktop desk;
 //   auto& excel = desk.launch(OfficeModel::excel());
 //   desk.activate(excel);
@@ -22,6 +23,11 @@
 #include "VelloquartSim/Office/OfficeModel.h"
 #include "VelloquartSim/Office/SimAccessibility.h"
 #include "VelloquartSim/Office/SimOffice.h"
+#include "VelloquartSim/Shell/SimAlerts.h"
+#include "VelloquartSim/Shell/SimApplication.h"
+#include "VelloquartSim/Shell/SimDefaults.h"
+#include "VelloquartSim/Shell/SimLoginItems.h"
+#include "VelloquartSim/Shell/SimStatusBar.h"
 #include "VelloquartSim/System/SimEventTap.h"
 #include "VelloquartSim/System/SimKeyPoster.h"
 #include "VelloquartSim/System/SimKeyboardLayout.h"
@@ -51,11 +57,27 @@ public:
     SimScreens& screens() { return screens_; }
     SimPanels& panels() { return panels_; }
     SimAppearance& appearance() { return appearance_; }
+    SimDefaults& defaults() { return defaults_; }
+    SimStatusBar& statusBar() { return statusBar_; }
+    SimAlerts& alerts() { return alerts_; }
+    SimLoginItems& loginItems() { return loginItems_; }
+    SimApplication& application() { return application_; }
     // The fonts' metrics: the fixed ones unless a real canvas will draw what the views size.
     void setTextMetrics(const TextMetrics& metrics) { textMetrics_ = &metrics; }
     // The application module's services on this desktop.
     MacPlatform macPlatform() {
-        return {eventTap_, keyboardLayout_, mainQueue_, screens_, panels_, appearance_, *textMetrics_};
+        return {eventTap_,
+                keyboardLayout_,
+                mainQueue_,
+                screens_,
+                panels_,
+                appearance_,
+                *textMetrics_,
+                defaults_,
+                statusBar_,
+                alerts_,
+                loginItems_,
+                application_};
     }
 
     // Starts the application; it runs but is not in front.
@@ -79,6 +101,11 @@ private:
     SimScreens screens_;
     SimPanels panels_;
     SimAppearance appearance_;
+    SimDefaults defaults_;
+    SimStatusBar statusBar_;
+    SimAlerts alerts_;
+    SimLoginItems loginItems_;
+    SimApplication application_;
     FixedTextMetrics fixedMetrics_;
     const TextMetrics* textMetrics_ = &fixedMetrics_;
     mutable std::mutex mutex_;

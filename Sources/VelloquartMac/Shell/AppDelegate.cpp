@@ -1,0 +1,192 @@
+#include "VelloquartMac/Shell/AppDelegate.h"
+
+#include <set>
+#include <utility>
+
+#include "VelloquartMac/Platform/WorkItem.h"
+
+namespace velloquart {
+namespace {
+
+constexpr const char* kCouldNotStart = "Velloquart couldn't start";
+constexpr const char* kCouldNotStartDetail =
+    "macOS refused the keyboard listener. Re-check Accessibility in System Settings.";
+constexpr const char* kAccessibilityPane =
+    "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility";
+constexpr double kPermissionPoll = 1.0;
+// A replaced controller stays alive this long, so that a tap-thread call already inside it finishes
+// on it and it is destroyed on the main thread, never on the tap thread.
+constexpr double kRetiredControllerGrace = 1.0;
+
+}  // namespace
+
+// The controller the callbacks reach, swapped as a whole under the lock.
+struct AppDelegate::Current {
+    mutable std::mutex mutex;
+    std::shared_ptr<KeyTipController> controller;
+
+    std::shared_ptr<KeyTipController> get() const {
+        const std::lock_guard lock(mutex);
+        return controller;
+    }
+};
+
+const std::map<std::string, bool>& AppDelegate::settingDefaults() {
+    static const std::map<std::string, bool> defaults = [] {
+        std::map<std::string, bool> values{
+            {kEnabled, true}, {kTriggerTap, true}, {kTriggerChord, true}, {kBadges, true}};
+        for (const auto& entry : appEntries()) values.emplace(entry.key, true);
+        return values;
+    }();
+    return defaults;
+}
+
+AppDelegate::AppDelegate(const CorePlatform& core, const MacPlatform& mac, ScriptRunner& scripts, Options options,
+                         CycleState& cycles)
+    : core_(core),
+      mac_(mac),
+      scripts_(scripts),
+      cycles_(cycles),
+      options_(std::move(options)),
+      overlay_(mac, core.clock),
+      current_(std::make_shared<Current>()),
+      interceptor_(std::make_unique<KeyInterceptor>(core.workspace, mac.eventTap, mac.keyboardLayout, core.clock)) {}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching() {
+    mac_.defaults.registerDefaults(settingDefaults());
+    auto first = makeController();
+    loadKeymaps(*first);
+    publish(std::move(first));
+    setupStatusItem();
+    wireInterceptor();
+    if (core_.ax.isProcessTrusted()) {
+        startListener(false);
+    } else {
+        showPermissionOnboarding();
+    }
+}
+
+std::shared_ptr<KeyTipController> AppDelegate::controller() const { return current_->get(); }
+
+std::shared_ptr<KeyTipController> AppDelegate::makeController() {
+    auto made = std::make_shared<KeyTipController>(core_, options_.makeWorkQueue(), overlay_, scripts_, cycles_);
+    if (options_.observeLastResult) made->setLastResultObserver(options_.observeLastResult);
+    made->badgesVisible = mac_.defaults.boolForKey(kBadges);
+    return made;
+}
+
+void AppDelegate::loadKeymaps(KeyTipController& controller) {
+    for (const auto& entry : appEntries()) {
+        if (!mac_.defaults.boolForKey(entry.key)) continue;
+        if (auto keymap = options_.loadKeymap(entry.keymap)) {
+            controller.apps.insert_or_assign(entry.bundleID, KeyTipController::AppConfig{entry.bundleID, keymap});
+        }
+    }
+    std::set<std::string> bundleIDs;
+    for (const auto& [bundleID, config] : controller.apps) bundleIDs.insert(bundleID);
+    // Also decides whether the frontmost application is supported.
+    interceptor_->setSupportedBundleIDs(std::move(bundleIDs));
+}
+
+void AppDelegate::publish(std::shared_ptr<KeyTipController> controller) {
+    std::shared_ptr<KeyTipController> retired;
+    {
+        const std::lock_guard lock(current_->mutex);
+        retired = std::exchange(current_->controller, std::move(controller));
+    }
+    if (!retired) return;
+    mac_.mainQueue.asyncAfter(kRetiredControllerGrace, std::make_shared<WorkItem>([retired = std::move(retired)] {}));
+}
+
+void AppDelegate::setupStatusItem() {
+    statusItem_ = mac_.statusBar.makeStatusItem();
+    statusItem_->setMenuDelegate([this] { return menuNeedsUpdate(); });
+    updateStatusIcon();
+}
+
+void AppDelegate::wireInterceptor() {
+    const std::weak_ptr<Current> weak = current_;
+    // Each callback reaches the controller that is current when it is called.
+    const auto with = [weak](auto call, auto otherwise) {
+        return [weak, call, otherwise](auto&&... arguments) {
+            const auto current = weak.lock();
+            const auto controller = current ? current->get() : nullptr;
+            if (!controller) return otherwise;
+            return call(*controller, arguments...);
+        };
+    };
+    KeyInterceptor::Callbacks callbacks{
+        .onCommand =
+            [weak](const KeyInterceptor::Command& command) {
+                const auto current = weak.lock();
+                if (const auto controller = current ? current->get() : nullptr) controller->handle(command);
+            },
+        .sessionActive = with([](KeyTipController& c) { return c.sessionActive(); }, false),
+        .sessionWantsNavigationKeys = with([](KeyTipController& c) { return c.sessionWantsNavigationKeys(); }, false),
+        .isRootKey = with([](KeyTipController& c, const std::string& key) { return c.isRootKey(key); }, false),
+        .chordsAllowed = with([](KeyTipController& c) { return c.chordsAllowed(); }, true),
+        .hasChord = with([](KeyTipController& c, const std::string& combo) { return c.hasChord(combo); }, false),
+        .onChord =
+            [weak](const std::string& combo) {
+                const auto current = weak.lock();
+                if (const auto controller = current ? current->get() : nullptr) controller->runChord(combo);
+            },
+    };
+    interceptor_->setCallbacks(options_.filterCallbacks ? options_.filterCallbacks(std::move(callbacks))
+                                                        : std::move(callbacks));
+    applySettings();
+}
+
+void AppDelegate::applySettings() {
+    interceptor_->enabled = mac_.defaults.boolForKey(kEnabled);
+    interceptor_->triggerOnOptionTap = mac_.defaults.boolForKey(kTriggerTap);
+    interceptor_->triggerOnOptionChord = mac_.defaults.boolForKey(kTriggerChord);
+    if (const auto current = controller()) current->badgesVisible = mac_.defaults.boolForKey(kBadges);
+    updateStatusIcon();
+}
+
+void AppDelegate::updateStatusIcon() {
+    if (!statusItem_ || !statusItem_->hasButton()) return;
+    const bool on = mac_.defaults.boolForKey(kEnabled) && core_.ax.isProcessTrusted();
+    statusItem_->setSymbolImage(on ? "bolt.horizontal.fill" : "bolt.horizontal", "Velloquart");
+    statusItem_->setToolTip(on ? "Velloquart \u2014 on" : "Velloquart \u2014 off");
+}
+
+void AppDelegate::startListener(bool announce) {
+    if (!interceptor_->start()) {
+        overlay_.toast(kCouldNotStart, kCouldNotStartDetail);
+    } else if (announce) {
+        overlay_.toast("Velloquart is on",
+                       "Press Option in Excel or PowerPoint, then type a Windows shortcut like H O I.");
+    }
+    updateStatusIcon();
+}
+
+void AppDelegate::showPermissionOnboarding() {
+    const AlertContent alert{
+        "Turn on Velloquart in Accessibility",
+        "Velloquart needs macOS Accessibility access to press Excel and PowerPoint ribbon buttons for you and to "
+        "read the keys you type after Option.\n\n"
+        "What it does with it: it only acts while Excel or PowerPoint is in front, keeps nothing you type, and "
+        "never connects to the internet.\n\n"
+        "Click Open Settings, switch Velloquart on, and it starts automatically \u2014 no restart needed.",
+        {"Open Settings", "Later"},
+    };
+    mac_.application.activateIgnoringOtherApps();
+    if (mac_.alerts.runModal(alert) == Alerts::kFirstButton) openAccessibility();
+    // Whichever the answer, the listener starts within a second of the permission being granted.
+    permissionTimer_ = mac_.mainQueue.scheduleRepeating(kPermissionPoll, [this] {
+        if (!core_.ax.isProcessTrusted()) return;
+        permissionTimer_.reset();
+        startListener(true);
+    });
+}
+
+void AppDelegate::openAccessibility() {
+    core_.ax.isProcessTrustedWithPrompt();
+    core_.workspace.openURL(kAccessibilityPane);
+}
+
+}  // namespace velloquart

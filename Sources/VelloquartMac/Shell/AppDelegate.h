@@ -1,0 +1,114 @@
+#pragma once
+// The application itself: makes the overlay, the key interceptor and the KeyTip controller, keeps the
+// settings, loads a keymap per enabled application, shows the status item and its menu, and starts
+// the keyboard listener once Accessibility permission is there, asking for it when it is not.
+// Threading: everything here belongs to the main thread. The interceptor's callbacks run on the tap
+// thread and reach the current controller through a lock-guarded handle that a replacement swaps
+// in one step, only once the new controller's keymaps are loaded.
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VelloquartCore/Executor/CycleState.h"
+#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Platform/CorePlatform.h"
+#include "VelloquartCore/Platform/ScriptRunner.h"
+#include "VelloquartCore/Platform/Subscription.h"
+#include "VelloquartMac/KeyInterceptor/KeyInterceptor.h"
+#include "VelloquartMac/KeyTipController/KeyTipController.h"
+#include "VelloquartMac/Overlay/OverlayController.h"
+#include "VelloquartMac/Platform/MacPlatform.h"
+#include "VelloquartMac/Platform/SerialQueue.h"
+#include "VelloquartMac/Shell/AppEntry.h"
+#include "VelloquartMac/Shell/CheatSheetWindow.h"
+
+namespace velloquart {
+
+class AppDelegate {
+public:
+    // The settings' keys; every one is true until the user changes it.
+    static constexpr const char* kEnabled = "enabled";
+    static constexpr const char* kTriggerTap = "trigger.tap";
+    static constexpr const char* kTriggerChord = "trigger.chord";
+    static constexpr const char* kBadges = "badges";
+    static const std::map<std::string, bool>& settingDefaults();
+
+    struct Options {
+        // The application's keymap of that name ("excel"), as the application loads it; null when it
+        // cannot be loaded.
+        std::function<Keymap::Ptr(const std::string& name)> loadKeymap;
+        // Makes each controller's work queue "Velloquart.work"; only the platform knows which kind.
+        std::function<std::unique_ptr<SerialQueue>()> makeWorkQueue;
+        // Sees the interceptor's callbacks before it gets them and may wrap them (a tool records them).
+        std::function<KeyInterceptor::Callbacks(KeyInterceptor::Callbacks)> filterCallbacks;
+        // Told each new last result of whichever controller is current (on its work queue).
+        std::function<void(const std::string&)> observeLastResult;
+        // Makes the shortcut window, on its first opening.
+        CheatSheetWindow::Factory makeCheatSheetWindow;
+    };
+
+    // The platform's services must outlive the delegate. Nothing starts before launch.
+    AppDelegate(const CorePlatform& core, const MacPlatform& mac, ScriptRunner& scripts, Options options,
+                CycleState& cycles = CycleState::shared());
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
+    ~AppDelegate();
+
+    // The start-up sequence: settings, keymaps, status item, interceptor wiring, then the listener or
+    // the permission onboarding.
+    void applicationDidFinishLaunching();
+    // Asks for the permission and opens the Accessibility list in System Settings.
+    void openAccessibility();
+
+    // --- The status menu
+    // Its items, built afresh each time it is about to open.
+    std::vector<MenuItem> menuNeedsUpdate();
+    // Flips the setting named by the item's represented object; the per-application ones replace
+    // the controller.
+    void toggleSetting(const MenuItem& item);
+    // The shortcut window, made with every supported application's keymap the first time.
+    void showCheatSheet();
+    void toggleLogin();
+    void about();
+    void quit();
+
+    OverlayController& overlay() { return overlay_; }
+    KeyInterceptor& interceptor() { return *interceptor_; }
+    // The controller the interceptor's callbacks reach now; null before launch.
+    std::shared_ptr<KeyTipController> controller() const;
+
+private:
+    struct Current;
+
+    std::shared_ptr<KeyTipController> makeController();
+    void loadKeymaps(KeyTipController& controller);
+    void publish(std::shared_ptr<KeyTipController> controller);
+    void setupStatusItem();
+    void wireInterceptor();
+    void applySettings();
+    void updateStatusIcon();
+    void showPermissionOnboarding();
+    // Starts the keyboard listener; `announce`: says so in a toast when it starts.
+    void startListener(bool announce);
+
+    const CorePlatform core_;
+    const MacPlatform mac_;
+    ScriptRunner& scripts_;
+    CycleState& cycles_;
+    const Options options_;
+
+    OverlayController overlay_;
+    std::unique_ptr<StatusItem> statusItem_;
+    std::optional<Subscription> permissionTimer_;
+    std::unique_ptr<CheatSheetWindow> cheatSheet_;
+    // Shared with the interceptor's callbacks, which hold it weakly.
+    std::shared_ptr<Current> current_;
+    // Last: goes first, and with it the tap thread that calls into the controller.
+    std::unique_ptr<KeyInterceptor> interceptor_;
+};
+
+}  // namespace velloquart
