@@ -249,7 +249,8 @@ TEST_F(AppDelegateTest, TheMenuListsItsItemsInOrderWithAndWithoutPermission) {
         EXPECT_EQ(item.keyEquivalent, item.title == "Quit Velloquart" ? "q" : "") << item.title;
     }
     EXPECT_EQ(menuItem("Use in PowerPoint").representedObject, "enable.powerpoint");
-    EXPECT_TRUE(menuItem("Show KeyTip badges").on);
+    EXPECT_EQ(menuItem("Show KeyTip badges").checked, true);
+    EXPECT_EQ(menuItem("About Velloquart").checked, std::nullopt) << "not a switch";
 }
 
 TEST_F(AppDelegateTest, TheLastResultAppearsAfterACommandFailed) {
@@ -282,7 +283,7 @@ TEST_F(AppDelegateTest, SwitchesTakeEffectAtOnce) {
     EXPECT_FALSE(desk.defaults().boolForKey("enabled"));
     EXPECT_EQ(icon().image(), "bolt.horizontal");
     EXPECT_EQ(icon().toolTip(), "Velloquart \u2014 off");
-    EXPECT_FALSE(menuItem("Enabled").on);
+    EXPECT_EQ(menuItem("Enabled").checked, false);
     EXPECT_EQ(app->controller(), before) << "the keymaps stay loaded";
     EXPECT_EQ(optionH(), TapDecision::pass);
     choose("Enabled");
@@ -346,17 +347,17 @@ TEST_F(AppDelegateTest, TheShortcutWindowIsMadeOnceWithEveryKeymapWhateverTheSwi
 
 TEST_F(AppDelegateTest, LoginItemSwitchesAndReportsARefusal) {
     launch();
-    EXPECT_FALSE(menuItem("Open at login").on);
+    EXPECT_EQ(menuItem("Open at login").checked, false);
     choose("Open at login");
     EXPECT_EQ(desk.loginItems().status(), LoginItems::Status::enabled);
-    EXPECT_TRUE(menuItem("Open at login").on);
+    EXPECT_EQ(menuItem("Open at login").checked, true);
     choose("Open at login");
     EXPECT_EQ(desk.loginItems().status(), LoginItems::Status::notRegistered);
 
     desk.loginItems().setRefuses(true);
     choose("Open at login");
     EXPECT_EQ(toastShown(), "Couldn't change login item");
-    EXPECT_FALSE(menuItem("Open at login").on);
+    EXPECT_EQ(menuItem("Open at login").checked, false);
 }
 
 TEST_F(AppDelegateTest, AboutShowsTheVersionOrDevAndQuitEnds) {

@@ -69,6 +69,7 @@ const std::vector<Example> kExamples = {
     {"hung", {}},
     {"option-tap", {}},
     {"overlay", {}},
+    {"shell", {}},
 };
 
 Run runExample(const Example& example) {
@@ -153,15 +154,18 @@ TEST(Simulate, KeymapDirUserDirAndAppModelReplaceTheBuiltInOnes) {
                                "--app-model",
                                "excel=" + (kFixtures / "Sim" / "mini-office.json").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    // The small model's one tab, the user's H O I over the built-in one, and no PowerPoint keymap in
-    // those folders: PowerPoint is not supported and its Option tap passes.
+    // The small model stands in for Excel (its HUD says so): its one tab, the user's H O I over the
+    // built-in one, and no PowerPoint keymap in those folders: PowerPoint is not supported and its
+    // Option tap passes.
     EXPECT_EQ(run.out,
+              "> launch\n"
+              "icon bolt.horizontal.fill \"Velloquart — on\"\n"
               "> front excel\n"
               "> tap option\n"
               "event flags option opt -> pass\n"
               "event flags option - -> pass\n"
               "command start\n"
-              "show typed=[] title=\"Office\" items=[H \"Home\" @12,69,44,22 ›, S \"Script\"] badges=on\n"
+              "show typed=[] title=\"Excel\" items=[H \"Home\" @12,69,44,22 ›, S \"Script\"] badges=on\n"
               "> type h o i\n"
               "event down h - -> swallow\n"
               "command key H\n"
@@ -236,8 +240,12 @@ TEST(Simulate, PicturesFollowTheStepsThatChangeTheScreen) {
     for (const auto& entry : fs::directory_iterator(pictures)) files.insert(entry.path().filename().string());
     // "wait 10" and the shots change nothing on the screen; the slow type draws after its key.
     EXPECT_EQ(files,
-              (std::set<std::string>{
-                  "001-front-excel.png", "002-tap-option.png", "root.png", "003-type-h.png", "a.b_c-1.png"}));
+              (std::set<std::string>{"001-launch.png",
+                                     "002-front-excel.png",
+                                     "003-tap-option.png",
+                                     "root.png",
+                                     "004-type-h.png",
+                                     "a.b_c-1.png"}));
     // The root HUD over Excel's window (0, 37, 1440, 900 in accessibility coordinates) hangs 16
     // points right of its left edge and 200 below its top; Home's badge is centred 4 points below
     // its tab (12, 69, 44, 22) and at least 17 wide.
@@ -275,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScript{"jump h",
                   "line 1: unknown action 'jump' (front, down, up, tap, hold, press, type, burst, click, "
-                  "wait, layout, cellmode, fault, screens, appearance, shot)"},
+                  "wait, layout, cellmode, fault, screens, appearance, shot, launch, permission, set, alert, menu, "
+                  "choose, login-service, search)"},
         BadScript{"# a comment\n\n  front excel  \npress hh", "line 4: unknown key 'hh'"},
         BadScript{"press h alt", "line 1: unknown modifiers 'alt' (opt, shift, ctrl, cmd, fn joined with +)"},
         BadScript{"press h opt+", "line 1: unknown modifiers 'opt+' (opt, shift, ctrl, cmd, fn joined with +)"},
@@ -304,6 +313,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"screens 0x982", "line 1: expected WxH or WxH@X,Y in points, not '0x982'"},
         BadScript{"screens 1512x982 800x600@1512,y", "line 1: expected WxH or WxH@X,Y in points, not '800x600@1512,y'"},
         BadScript{"appearance blue", "line 1: unknown appearance 'blue' (dark, light)"},
+        BadScript{"launch\nlaunch", "line 2: the application is launched once"},
+        BadScript{"launch\nset badges false", "line 2: set goes before launch"},
+        BadScript{"set colour true", "line 1: unknown setting 'colour'"},
+        BadScript{"set badges maybe", "line 1: expected set KEY true|false"},
+        BadScript{"permission later", "line 1: unknown permission 'later' (granted, missing)"},
+        BadScript{"login-service accepts", "line 1: expected login-service refuses"},
+        BadScript{"choose", "line 1: expected choose TITLE"},
         // A shot's name becomes a file name in the pictures' folder.
         BadScript{"shot ../outside",
                   "line 1: a shot's name is up to 64 letters, digits, '-', '_' and '.', starting with a letter or "
@@ -321,8 +337,24 @@ TEST(Simulate, ALineTheDesktopCannotDoStopsTheRunWithItsNumber) {
                                "--app-model",
                                "excel=" + (kFixtures / "Sim" / "anchors-office.json").string()});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "> front excel\n> cellmode Edit\n");
+    EXPECT_EQ(run.out, "> launch\nicon bolt.horizontal.fill \"Velloquart — on\"\n> front excel\n> cellmode Edit\n");
     EXPECT_EQ(run.err, "velloquart: line 3: the application in front shows no cell mode\n");
+}
+
+// Lines about the shell that the running program cannot do stop the run with the line's number.
+TEST(Simulate, ShellLinesNameWhatIsNotThere) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"choose Nothing\n", "line 1: no menu item 'Nothing'"},
+        {"choose Velloquart for Excel on Mac\n", "line 1: the menu item 'Velloquart for Excel on Mac' does nothing"},
+        {"search autofit\n", "line 1: the shortcut window is not open (choose Shortcut search & cheat sheet)"},
+        {"menu\nlaunch\n", "line 1: the application has no status item before launch"},
+    };
+    for (const auto& [script, error] : cases) {
+        ScratchFolder scratch;
+        const auto run = simulate({"--script", scratch.write("s.script", script)});
+        EXPECT_EQ(run.status, 2) << script;
+        EXPECT_EQ(run.err, "velloquart: " + error + "\n") << script;
+    }
 }
 
 struct BadArguments {

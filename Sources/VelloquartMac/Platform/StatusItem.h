@@ -13,7 +13,8 @@ struct MenuItem {
     // What choosing it does; none: it has no action.
     std::function<void(const MenuItem&)> action;
     bool enabled = true;
-    bool on = false;  // the check mark
+    // The check mark of a switch: on or off; none: the item is not a switch.
+    std::optional<bool> checked;
     std::optional<std::string> representedObject;
     std::string keyEquivalent;  // with Command; empty: none
     bool separator = false;

@@ -40,7 +40,7 @@ std::vector<MenuItem> AppDelegate::menuNeedsUpdate() {
         item.title = std::move(title);
         item.action = [this](const MenuItem& chosen) { toggleSetting(chosen); };
         item.representedObject = key;
-        item.on = mac_.defaults.boolForKey(key);
+        item.checked = mac_.defaults.boolForKey(key);
         return item;
     };
 
@@ -59,7 +59,7 @@ std::vector<MenuItem> AppDelegate::menuNeedsUpdate() {
         items.push_back(heading("Last: " + current->lastResult()));
     }
     auto login = action("Open at login", &AppDelegate::toggleLogin);
-    login.on = mac_.loginItems.status() == LoginItems::Status::enabled;
+    login.checked = mac_.loginItems.status() == LoginItems::Status::enabled;
     items.push_back(std::move(login));
     items.push_back(MenuItem::separatorItem());
     items.push_back(action("About Velloquart", &AppDelegate::about));

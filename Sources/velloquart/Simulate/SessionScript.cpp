@@ -9,6 +9,7 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace velloquart::cli::simulate {
@@ -43,8 +44,13 @@ std::string shown(std::string_view word) { return "'" + text::escapedForTerminal
 
 class LineParser {
 public:
-    LineParser(const std::vector<std::string>& words, const LayoutCheck& layoutExists, App& front)
-        : words_(words), layoutExists_(layoutExists), front_(front) {}
+    LineParser(const std::vector<std::string>& words, const ScriptContext& context, App& front, bool& launched)
+        : words_(words),
+          layoutExists_(context.layoutExists),
+          settingKeys_(context.settingKeys),
+          appNames_(context.appNames),
+          front_(front),
+          launched_(launched) {}
 
     Action parse() {
         const std::string& verb = words_[0];
@@ -70,9 +76,24 @@ public:
         if (verb == "screens") return screens();
         if (verb == "appearance") return appearance();
         if (verb == "shot") return shot();
+        if (verb == "launch") return launch();
+        if (verb == "permission") return permission();
+        if (verb == "set") return set();
+        if (verb == "alert") return action::AlertAnswer{rest("alert BUTTON")};
+        if (verb == "menu") {
+            arguments(0, 0, "menu");
+            return action::Menu{};
+        }
+        if (verb == "choose") return action::Choose{rest("choose TITLE")};
+        if (verb == "login-service") {
+            if (words_.size() != 2 || words_[1] != "refuses") throw LineError{"expected login-service refuses"};
+            return action::LoginRefuses{};
+        }
+        if (verb == "search") return search();
         throw LineError{"unknown action " + shown(verb) +
                         " (front, down, up, tap, hold, press, type, burst, click, wait, layout, cellmode, fault, "
-                        "screens, appearance, shot)"};
+                        "screens, appearance, shot, launch, permission, set, alert, menu, choose, login-service, "
+                        "search)"};
     }
 
 private:
@@ -214,6 +235,46 @@ private:
         return action::Shot{name};
     }
 
+    Action launch() {
+        arguments(0, 0, "launch");
+        if (launched_) throw LineError{"the application is launched once"};
+        launched_ = true;
+        return action::Launch{};
+    }
+
+    Action permission() const {
+        arguments(1, 1, "permission granted|missing");
+        if (words_[1] != "granted" && words_[1] != "missing") {
+            throw LineError{"unknown permission " + shown(words_[1]) + " (granted, missing)"};
+        }
+        return action::Permission{words_[1] == "granted"};
+    }
+
+    Action set() const {
+        arguments(2, 2, "set KEY true|false");
+        if (!settingKeys_.contains(words_[1])) throw LineError{"unknown setting " + shown(words_[1])};
+        if (words_[2] != "true" && words_[2] != "false") throw LineError{"expected set KEY true|false"};
+        if (launched_) throw LineError{"set goes before launch"};
+        return action::Set{words_[1], words_[2] == "true"};
+    }
+
+    // The words after the verb as one text, for titles and buttons that have spaces.
+    std::string rest(const std::string& usage) const {
+        if (words_.size() < 2) throw LineError{"expected " + usage};
+        std::string text = words_[1];
+        for (std::size_t i = 2; i < words_.size(); ++i) text += " " + words_[i];
+        return text;
+    }
+
+    // The last word picks the application when it names one of the picker's choices.
+    Action search() const {
+        action::Search search{"", "All"};
+        std::size_t end = words_.size();
+        if (end > 1 && (words_[end - 1] == "All" || appNames_.contains(words_[end - 1]))) search.app = words_[--end];
+        for (std::size_t i = 1; i < end; ++i) search.query += (i > 1 ? " " : "") + words_[i];
+        return search;
+    }
+
     // Two whole numbers joined by `separator`, each within the bounds.
     static std::optional<std::pair<double, double>> pair(std::string_view text, char separator, int least, int most) {
         const auto split = text.find(separator);
@@ -235,15 +296,19 @@ private:
 
     const std::vector<std::string>& words_;
     const LayoutCheck& layoutExists_;
+    const std::set<std::string>& settingKeys_;
+    const std::set<std::string>& appNames_;
     App& front_;
+    bool& launched_;
 };
 
 }  // namespace
 
-std::vector<ScriptLine> parseScript(const std::string& text, const LayoutCheck& layoutExists) {
+std::vector<ScriptLine> parseScript(const std::string& text, const ScriptContext& context) {
     std::vector<ScriptLine> lines;
     // The desktop starts with Finder in front.
     App front = App::finder;
+    bool launched = false;
     int number = 0;
     for (const std::string_view raw : text::splitLines(text)) {
         ++number;
@@ -252,11 +317,12 @@ std::vector<ScriptLine> parseScript(const std::string& text, const LayoutCheck& 
         if (content.empty()) continue;
         const auto split = words(content);
         try {
-            lines.push_back({number, content, LineParser(split, layoutExists, front).parse()});
+            lines.push_back({number, content, LineParser(split, context, front, launched).parse()});
         } catch (const LineError& error) {
             throw UsageError("line " + std::to_string(number) + ": " + error.message);
         }
     }
+    if (!launched) lines.insert(lines.begin(), {0, "launch", action::Launch{}});
     return lines;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -67,11 +68,39 @@ struct Appearance {
 struct Shot {
     std::string name;
 };
+// The process entry and the application's start-up.
+struct Launch {};
+struct Permission {
+    bool granted = true;
+};
+// A setting stored in the user defaults before launch.
+struct Set {
+    std::string key;
+    bool value = true;
+};
+// The button the user will choose in the next alert.
+struct AlertAnswer {
+    std::string button;
+};
+// Opening the status menu.
+struct Menu {};
+// Choosing a status menu item by its title.
+struct Choose {
+    std::string title;
+};
+// The login item service refuses to change from now on.
+struct LoginRefuses {};
+// Typing into the shortcut window's search field and picking an application.
+struct Search {
+    std::string query;
+    std::string app;
+};
 }  // namespace action
 
 using Action = std::variant<action::Front, action::KeyEvent, action::Hold, action::Press, action::Type, action::Click,
                             action::Wait, action::Layout, action::CellMode, action::Fault, action::Screens,
-                            action::Appearance, action::Shot>;
+                            action::Appearance, action::Shot, action::Launch, action::Permission, action::Set,
+                            action::AlertAnswer, action::Menu, action::Choose, action::LoginRefuses, action::Search>;
 
 struct ScriptLine {
     int number = 0;    // in the file, from 1
@@ -82,7 +111,15 @@ struct ScriptLine {
 // Whether the keyboard layouts know a layout and variant.
 using LayoutCheck = std::function<bool(const std::string& name, const std::string& variant)>;
 
-// Throws UsageError "line N: …" for the first bad line.
-std::vector<ScriptLine> parseScript(const std::string& text, const LayoutCheck& layoutExists);
+// What a script's lines are checked against.
+struct ScriptContext {
+    LayoutCheck layoutExists;
+    std::set<std::string> settingKeys;  // what `set` may name
+    std::set<std::string> appNames;     // the shortcut window's applications
+};
+
+// Throws UsageError "line N: …" for the first bad line. A script that does not launch the application
+// gets a `launch` before its first line (line number 0).
+std::vector<ScriptLine> parseScript(const std::string& text, const ScriptContext& context);
 
 }  // namespace velloquart::cli::simulate

@@ -17,13 +17,18 @@ namespace {
 // every event of the line has been decided.
 class Suspension {
 public:
-    explicit Suspension(SerialQueue& queue) : queue_(queue) { queue_.suspend(); }
+    // No queue before launch: nothing to hold back.
+    explicit Suspension(SerialQueue* queue) : queue_(queue) {
+        if (queue_) queue_->suspend();
+    }
     Suspension(const Suspension&) = delete;
     Suspension& operator=(const Suspension&) = delete;
-    ~Suspension() { queue_.resume(); }
+    ~Suspension() {
+        if (queue_) queue_->resume();
+    }
 
 private:
-    SerialQueue& queue_;
+    SerialQueue* queue_;
 };
 
 std::string commandText(const KeyInterceptor::Command& command) {
@@ -44,29 +49,32 @@ SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
       excel_(desk_.launch(std::move(setup.excel))),
       powerPoint_(desk_.launch(std::move(setup.powerPoint))),
       finder_(desk_.launchOther("com.apple.finder")),
-      transcript_(out),
-      overlay_(desk_.macPlatform(), desk_.clock()) {
+      transcript_(out) {
     desk_.workspace().activate(finder_);
-    desk_.panels().setObserver(
-        [this](const sim::SimPanel& panel, sim::PanelEvent event) { overlayLines_.observe(panel, event); });
+    desk_.accessibility().setTrusted(true);
     transcript_.watch(excel_);
     transcript_.watch(powerPoint_);
     desk_.keyPoster().setObserver([this](const sim::PostedKeyEvent& posted) {
         if (posted.event.keyDown) transcript_.add(postedText(posted.event));
     });
-    const KeyboardSessions::Options options{
-        [this] {
-            auto queue = std::make_unique<sim::SimSerialQueue>("Velloquart.work");
-            work_ = queue.get();
-            return queue;
-        },
-        [this](KeyInterceptor::Callbacks callbacks) { return recorded(std::move(callbacks)); },
+    desk_.panels().setObserver(
+        [this](const sim::SimPanel& panel, sim::PanelEvent event) { overlayLines_.observe(panel, event); });
+    AppDelegate::Options options;
+    options.loadKeymap = std::move(setup.loadKeymap);
+    options.makeWorkQueue = [this] {
+        auto queue = std::make_unique<sim::SimSerialQueue>("Velloquart.work");
+        work_ = queue.get();
+        return queue;
     };
-    sessions_ = std::make_unique<KeyboardSessions>(
-        desk_.corePlatform(), desk_.macPlatform(), overlay_, scripts_, std::move(setup.apps), options, cycles_);
-    sessions_->controller().setLastResultObserver(
-        [this](const std::string& result) { transcript_.add("last " + plain(result)); });
-    if (!sessions_->start()) throw std::logic_error("the simulated desktop refused the key tap");
+    options.filterCallbacks = [this](KeyInterceptor::Callbacks callbacks) { return recorded(std::move(callbacks)); };
+    options.observeLastResult = [this](const std::string& result) { transcript_.add("last " + plain(result)); };
+    options.makeCheatSheetWindow = [this](CheatSheet model) {
+        auto window = std::make_unique<SimulatedCheatSheetWindow>(std::move(model));
+        cheatSheet_ = window.get();
+        return window;
+    };
+    app_ =
+        std::make_unique<AppDelegate>(desk_.corePlatform(), desk_.macPlatform(), scripts_, std::move(options), cycles_);
     if (setup.pictures) screenshots_.emplace(*setup.pictures);
 }
 
@@ -96,43 +104,43 @@ void SessionSimulator::run(const ScriptLine& line) {
 void SessionSimulator::perform(const Action& action) {
     std::visit(Overloaded{
                    [&](const action::Front& front) {
-                       const Suspension suspended(*work_);
+                       const Suspension suspended(work_);
                        front_ = front.app;
                        if (front.app == App::excel) desk_.activate(excel_);
                        if (front.app == App::powerpoint) desk_.activate(powerPoint_);
                        if (front.app == App::finder) desk_.workspace().activate(finder_);
                    },
                    [&](const action::KeyEvent& event) {
-                       const Suspension suspended(*work_);
+                       const Suspension suspended(work_);
                        keyEvent(event.key, event.down, event.mods);
                    },
                    [&](const action::Hold& hold) {
-                       const Suspension suspended(*work_);
+                       const Suspension suspended(work_);
                        keyEvent(hold.key, true, 0);
                        desk_.clock().sleep(static_cast<double>(hold.ms) / 1000.0);
                        keyEvent(hold.key, false, 0);
                    },
                    [&](const action::Press& press) {
-                       const Suspension suspended(*work_);
+                       const Suspension suspended(work_);
                        this->press(press.key, press.mods);
                    },
                    [&](const action::Type& type) {
                        if (type.burst) {
-                           const Suspension suspended(*work_);
+                           const Suspension suspended(work_);
                            for (const auto& key : type.keys) this->press(key, 0);
                            return;
                        }
                        // A slow typist: each key's work is done, and written, before the next key.
                        for (const auto& key : type.keys) {
                            {
-                               const Suspension suspended(*work_);
+                               const Suspension suspended(work_);
                                this->press(key, 0);
                            }
                            settle("type " + keyName(key));
                        }
                    },
                    [&](const action::Click&) {
-                       const Suspension suspended(*work_);
+                       const Suspension suspended(work_);
                        const std::uint64_t flags = heldFlags();
                        post({kEventLeftMouseDown, 0, flags, 0}, "click left " + modifiersText(flags));
                    },
@@ -155,14 +163,60 @@ void SessionSimulator::perform(const Action& action) {
                    [&](const action::Shot& shot) {
                        if (screenshots_) screenshots_->shot(shot.name, scene());
                    },
+                   [&](const action::Launch&) {
+                       desk_.application().setActivationPolicy(Application::ActivationPolicy::accessory);
+                       app_->applicationDidFinishLaunching();
+                   },
+                   [&](const action::Permission& permission) { desk_.accessibility().setTrusted(permission.granted); },
+                   [&](const action::Set& set) { desk_.defaults().setBool(set.key, set.value); },
+                   [&](const action::AlertAnswer& answer) { desk_.alerts().answerNextWith(answer.button); },
+                   [&](const action::Menu&) {
+                       const auto* item = desk_.statusBar().item();
+                       if (!item) throw UsageError("the application has no status item before launch");
+                       shellLines_.menu(item->openMenu());
+                   },
+                   [&](const action::Choose& choose) {
+                       const auto item = menuItem(choose.title);
+                       if (!item.action) throw UsageError("the menu item '" + plain(item.title) + "' does nothing");
+                       item.action(item);
+                   },
+                   [&](const action::LoginRefuses&) { desk_.loginItems().setRefuses(true); },
+                   [&](const action::Search& search) {
+                       auto& model = cheatSheet().model();
+                       model.query = search.query;
+                       model.app = search.app;
+                       for (const auto& row : model.filtered()) {
+                           transcript_.add("row " + plain(row.keys) + " | " + plain(row.label) + " | " +
+                                           plain(row.group) + " | " + plain(row.app));
+                       }
+                       transcript_.add(plain(model.footer()));
+                   },
                },
                action);
 }
 
+MenuItem SessionSimulator::menuItem(const std::string& title) {
+    const auto* item = desk_.statusBar().item();
+    if (!item) throw UsageError("the application has no status item before launch");
+    for (const auto& each : item->openMenu()) {
+        std::string plainTitle = each.title;
+        if (plainTitle.ends_with("\u2026")) plainTitle.resize(plainTitle.size() - std::string("\u2026").size());
+        if (plainTitle.starts_with("\u26A0\uFE0E ")) plainTitle.erase(0, std::string("\u26A0\uFE0E ").size());
+        if (!each.separator && (each.title == title || plainTitle == title)) return each;
+    }
+    throw UsageError("no menu item '" + plain(title) + "'");
+}
+
+SimulatedCheatSheetWindow& SessionSimulator::cheatSheet() {
+    if (!cheatSheet_) throw UsageError("the shortcut window is not open (choose Shortcut search & cheat sheet)");
+    return *cheatSheet_;
+}
+
 void SessionSimulator::settle(const std::string& step) {
     do {
-        work_->waitUntilIdle();
+        if (work_) work_->waitUntilIdle();
     } while (desk_.mainQueue().pump() > 0);
+    shellLines_.look();
     transcript_.flush();
     if (screenshots_) screenshots_->afterStep(step, scene());
 }

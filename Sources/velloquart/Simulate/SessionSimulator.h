@@ -1,20 +1,23 @@
 #pragma once
 // The simulated desktop `velloquart simulate` runs a script on: Excel, PowerPoint and Finder, and the
-// keyboard sessions wired as the application wires them, with the overlay's panels, a key poster,
-// the interceptor's commands and the controller's results all writing to one transcript.
+// application started through its delegate as a Mac user meets it, with the overlay's panels, the
+// shell's icon, alerts and menu, a key poster, the interceptor's commands and the controller's
+// results all writing to one transcript.
 #include "OverlayLines.h"
 #include "Screenshots.h"
 #include "SessionScript.h"
+#include "ShellLines.h"
+#include "SimulatedCheatSheetWindow.h"
 #include "Transcript.h"
 #include "VelloquartCore/Executor/CycleState.h"
-#include "VelloquartMac/KeyboardSessions.h"
-#include "VelloquartMac/Overlay/OverlayController.h"
+#include "VelloquartMac/Shell/AppDelegate.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 #include "VelloquartSim/System/SimSerialQueue.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -29,13 +32,14 @@ public:
     struct Setup {
         sim::OfficeModel excel;
         sim::OfficeModel powerPoint;
-        // The supported applications; one without a keymap is left out.
-        std::vector<KeyTipController::AppConfig> apps;
+        // The application's keymap of that name ("excel"), or null.
+        std::function<Keymap::Ptr(const std::string& name)> loadKeymap;
         // Where pictures of the screen go; none: nothing is drawn.
         std::optional<std::filesystem::path> pictures;
     };
 
-    // Starts the desktop with Finder in front and the key tap installed.
+    // Starts the desktop with Finder in front and the permission granted; the application starts with
+    // the script's `launch`.
     SessionSimulator(Setup setup, std::ostream& out);
     SessionSimulator(const SessionSimulator&) = delete;
     SessionSimulator& operator=(const SessionSimulator&) = delete;
@@ -57,6 +61,9 @@ private:
     std::uint64_t heldFlags() const;
     sim::SimOffice& frontOffice();
     KeyInterceptor::Callbacks recorded(KeyInterceptor::Callbacks callbacks);
+    // The status menu's item of that title; a trailing "…" and a leading "⚠︎ " may be left out.
+    MenuItem menuItem(const std::string& title);
+    SimulatedCheatSheetWindow& cheatSheet();
 
     // Real font metrics when pictures are drawn, so that a toast is sized for the fonts it is drawn in.
     std::unique_ptr<const TextMetrics> metrics_;
@@ -69,13 +76,15 @@ private:
     CycleState cycles_;
     Transcript transcript_;
     OverlayLines overlayLines_{transcript_};
-    OverlayController overlay_;
+    ShellLines shellLines_{desk_, transcript_};
+    SimulatedCheatSheetWindow* cheatSheet_ = nullptr;  // the delegate's, once made
     // The modifier keys held down by the script, by key code.
     std::map<std::uint16_t, std::uint64_t> held_;
-    sim::SimSerialQueue* work_ = nullptr;  // the controller's
+    // The current controller's work queue (the newest); none before launch.
+    sim::SimSerialQueue* work_ = nullptr;
     std::optional<Screenshots> screenshots_;
     // Last: goes first, and with it the threads that write to the transcript.
-    std::unique_ptr<KeyboardSessions> sessions_;
+    std::unique_ptr<AppDelegate> app_;
 };
 
 }  // namespace velloquart::cli::simulate

@@ -6,12 +6,16 @@
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Local/TextFile.h"
 #include "VelloquartCore/Text/Escaping.h"
+#include "VelloquartMac/Shell/AppDelegate.h"
 #include "VelloquartSim/System/SimKeyboardLayout.h"
 #include "velloquart/Command.h"
 #include "velloquart/SimulatedSession.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -49,28 +53,31 @@ std::map<std::string, std::string> modelFiles(const std::vector<std::string>& ar
 
 // The keymaps as the application loads them, from the folders given: the built-in one unless
 // replaced, and a user folder only when one is named.
-std::vector<KeyTipController::AppConfig> appConfigs(const Options& options, const sim::OfficeModel& excel,
-                                                    const sim::OfficeModel& powerPoint) {
-    const auto folders = FileSystemFolders::forThisProgram();
+std::function<Keymap::Ptr(const std::string&)> keymapLoader(const Options& options) {
+    const auto folders = std::make_shared<FileSystemFolders>(FileSystemFolders::forThisProgram());
     Keymap::Locations locations;
     locations.builtIn =
-        options.keymapDir ? std::optional<fs::path>(*options.keymapDir) : Keymap::locate(folders).builtIn;
+        options.keymapDir ? std::optional<fs::path>(*options.keymapDir) : Keymap::locate(*folders).builtIn;
     if (options.userDir) locations.user = fs::path(*options.userDir);
-    std::vector<KeyTipController::AppConfig> apps;
-    for (const auto* model : {&excel, &powerPoint}) {
-        const std::string prefix = model == &excel ? "excel" : "powerpoint";
-        if (auto keymap = Keymap::load(locations, prefix, folders)) apps.push_back({model->bundleIdentifier, keymap});
+    auto load = [folders, locations](const std::string& name) { return Keymap::load(locations, name, *folders); };
+    if (std::none_of(
+            appEntries().begin(), appEntries().end(), [&](const AppEntry& entry) { return load(entry.keymap); })) {
+        throw UsageError("no keymap for excel or powerpoint in the keymap folders");
     }
-    if (apps.empty()) throw UsageError("no keymap for excel or powerpoint in the keymap folders");
-    return apps;
+    return load;
 }
 
 int runScript(const Options& options, std::ostream& out) {
     const auto file = readTextFile(options.script, kMaxScriptBytes);
     if (!file.text) throw UsageError("cannot read '" + text::escapedForTerminal(options.script) + "': " + file.whyNot);
     sim::SimKeyboardLayout layouts;
-    const auto script = simulate::parseScript(
-        *file.text, [&](const std::string& name, const std::string& variant) { return layouts.select(name, variant); });
+    simulate::ScriptContext context;
+    context.layoutExists = [&](const std::string& name, const std::string& variant) {
+        return layouts.select(name, variant);
+    };
+    for (const auto& [key, value] : AppDelegate::settingDefaults()) context.settingKeys.insert(key);
+    for (const auto& entry : appEntries()) context.appNames.insert(entry.name);
+    const auto script = simulate::parseScript(*file.text, context);
     const auto models = modelFiles(options.models);
     const auto modelFile = [&](const std::string& name) -> std::optional<std::string> {
         const auto found = models.find(name);
@@ -78,10 +85,19 @@ int runScript(const Options& options, std::ostream& out) {
     };
     auto excel = modelFor("excel", modelFile("excel"));
     auto powerPoint = modelFor("powerpoint", modelFile("powerpoint"));
-    auto apps = appConfigs(options, excel, powerPoint);
+    // A model given for an application stands in for it, whatever bundle it names.
+    const auto bundleOf = [](const std::string& keymap) {
+        return std::find_if(
+                   appEntries().begin(), appEntries().end(), [&](const AppEntry& e) { return e.keymap == keymap; })
+            ->bundleID;
+    };
+    excel.bundleIdentifier = bundleOf("excel");
+    powerPoint.bundleIdentifier = bundleOf("powerpoint");
+    auto loadKeymap = keymapLoader(options);
     std::optional<fs::path> pictures;
     if (options.pictures) pictures = fs::path(*options.pictures);
-    simulate::SessionSimulator simulator({std::move(excel), std::move(powerPoint), std::move(apps), pictures}, out);
+    simulate::SessionSimulator simulator({std::move(excel), std::move(powerPoint), std::move(loadKeymap), pictures},
+                                         out);
     for (const auto& line : script) simulator.run(line);
     return 0;
 }
