@@ -343,10 +343,33 @@ TEST(CommandLine, ExecPerformsAnEntryForRealAndShowsTheCommands) {
     }
 }
 
-TEST(CommandLine, DemoWalksHoiInExcel) {
-    const auto run = velloquartProcess({"demo"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("descended H\ndescended H O\nexecute H O I\n"), std::string::npos) << run.out;
+// The tour: from the first launch without permission to the shortcut search, with its pictures.
+TEST(CommandLine, DemoToursTheApplicationAndNamesItsPictures) {
+    const std::string kPowerPointOff =
+        "> choose Use in PowerPoint\n> tap option\nevent flags option opt -> pass\nevent flags option - -> pass\n\n";
+    const ScratchFolder scratch;
+    const auto pictures = scratch.path / "pictures";
+    const auto run = velloquartProcess({"demo", "--out", pictures.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& decisive : std::vector<std::string>{
+             "alert \"Turn on Velloquart in Accessibility\" [Open Settings, Later]\n",
+             "toast \"Velloquart is on\"",
+             "app Home > Format > AutoFit Column Width\n",
+             "toast \"Couldn't run Freeze Panes\"",
+             "app Home > Increase Font Size\n",
+             "chord f5\n",
+             "menu Last: f5 Go To",
+             // PowerPoint switched off: its Option tap passes and starts nothing.
+             kPowerPointOff,
+             "row H O I | AutoFit Column Width | Home | Excel\n",
+         }) {
+        EXPECT_NE(run.out.find(decisive), std::string::npos) << decisive;
+    }
+    EXPECT_TRUE(run.out.ends_with("Pictures of the decisive moments: " + pictures.string() + "\n")) << run.out;
+    for (const char* name :
+         {"01-velloquart-is-on", "02-excel-option-tap", "03-format-menu", "04-failure-toast", "05-powerpoint"}) {
+        EXPECT_TRUE(fs::is_regular_file(pictures / (std::string(name) + ".png"))) << name;
+    }
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ const std::vector<Example> kExamples = {
     {"option-tap", {}},
     {"overlay", {}},
     {"shell", {}},
+    {"tour", {"--user-dir", (kSessions / "keymaps").string()}},
 };
 
 Run runExample(const Example& example) {
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"jump h",
                   "line 1: unknown action 'jump' (front, down, up, tap, hold, press, type, burst, click, "
                   "wait, layout, cellmode, fault, screens, appearance, shot, launch, permission, set, alert, menu, "
-                  "choose, login-service, search)"},
+                  "choose, login-service, search, say)"},
         BadScript{"# a comment\n\n  front excel  \npress hh", "line 4: unknown key 'hh'"},
         BadScript{"press h alt", "line 1: unknown modifiers 'alt' (opt, shift, ctrl, cmd, fn joined with +)"},
         BadScript{"press h opt+", "line 1: unknown modifiers 'opt+' (opt, shift, ctrl, cmd, fn joined with +)"},

@@ -1,51 +1,42 @@
-// `velloquart demo`: the built-in keymaps at a glance, then H O I typed into the simulated Excel.
+// `velloquart demo`: a guided tour of the whole application on the simulated desktop, from the first
+// launch without permission to the shortcut search, with pictures of its decisive moments.
 #include "Command.h"
-#include "KeymapSource.h"
-#include "SimulatedSession.h"
+#include "Simulate/SimulateRun.h"
 #include "VelloquartCore/Text/Escaping.h"
 
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <ostream>
 
 namespace velloquart::cli {
+namespace {
+namespace fs = std::filesystem;
+
+// The tour and the user keymaps it adds (a chord, an entry Excel cannot run), in the repository.
+const fs::path kExamples = VELLOQUART_EXAMPLES_DIR;
+
+}  // namespace
 
 void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out) {
-    auto* command = app.add_subcommand("demo", "Show the built-in keymaps and type H O I into the simulated Excel");
-    command->callback([&runner, &out] {
-        runner = [&out] {
-            out << "Velloquart — Windows KeyTips for Excel and PowerPoint on the Mac\n\n";
-            Keymap::Ptr excel;
-            for (const std::string name : {"excel", "powerpoint"}) {
-                const auto keymap = loadAppKeymap(name, {});
-                if (name == "excel") excel = keymap;
-                out << text::escapedForTerminal(keymap->displayName()) << ": " << keymap->root()->leaves().size()
-                    << " sequences, " << keymap->chords.size() << " chords, " << keymap->issues.size() << " issues\n";
-                for (const auto& issue : keymap->issues) {
-                    out << "  " << text::escapedForTerminal(name + ": " + issue.description()) << '\n';
-                }
-            }
-
-            out << "\nThe keys H O I, as the sequence engine sees them:\n";
-            printTypedKeys(out, excel, {"H", "O", "I"});
-
-            out << "\nTyped slowly into the simulated Excel (virtual time per key):\n";
-            SimulatedSession session(modelFor("excel", std::nullopt), *excel, false);
-            for (const auto& step : session.type(excel, {"H", "O", "I"})) {
-                const auto node = excel->node(step.outcome.path());
-                out << "  "
-                    << text::escapedForTerminal(step.outcome.description() + "  (" + (node ? node->label : "?") + ")");
-                if (step.result) {
-                    out << ": " << (step.result->ok ? "done" : "failed");
-                    if (!step.result->ok && !step.result->errors.empty())
-                        out << " — " << text::escapedForTerminal(step.result->errors.back());
-                } else if (node) {
-                    out << ": shown";
-                }
-                out << ", " << step.ms << " ms\n";
-            }
-            out << "Excel's command log:\n";
-            for (const auto& line : session.office().commandLog())
-                out << "  " << text::escapedForTerminal(line) << '\n';
-            return 0;
+    auto outDir = std::make_shared<std::optional<std::string>>();
+    auto* command = app.add_subcommand(
+        "demo", "A guided tour of Velloquart on the simulated desktop, with pictures of its decisive moments");
+    command->add_option("--out", *outDir, "Folder for the pictures (default: velloquart-demo in the temporary folder)");
+    command->callback([&runner, &out, outDir] {
+        runner = [&out, outDir] {
+            simulate::RunOptions options;
+            options.script = (kExamples / "sessions" / "tour.script").string();
+            options.userDir = (kExamples / "sessions" / "keymaps").string();
+            const fs::path pictures = outDir->value_or((fs::temp_directory_path() / "velloquart-demo").string());
+            options.pictures = pictures.string();
+            options.everyStep = false;
+            out << "Velloquart — Windows KeyTips for Excel and PowerPoint on the Mac, on a simulated desktop.\n"
+                   "Each \"> \" line is what the user does; the lines below it are what Velloquart and the\n"
+                   "applications do in answer.\n";
+            const int status = simulate::runScript(options, out);
+            out << "\nPictures of the decisive moments: " << text::escapedForTerminal(pictures.string()) << '\n';
+            return status;
         };
     });
 }

@@ -30,7 +30,8 @@ std::string fileNameOf(const std::string& step) {
     return name.empty() ? "step" : name;
 }
 
-Screenshots::Screenshots(std::filesystem::path folder) : folder_(std::move(folder)) {
+Screenshots::Screenshots(std::filesystem::path folder, bool everyStep)
+    : folder_(std::move(folder)), everyStep_(everyStep) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     if (error || !std::filesystem::is_directory(folder_)) {
@@ -47,6 +48,7 @@ std::unique_ptr<PngImage> Screenshots::render(const Scene& scene) const {
 }
 
 void Screenshots::afterStep(const std::string& step, const Scene& scene) {
+    if (!everyStep_) return;
     auto image = render(scene);
     if (last_ && last_->samePixels(*image)) return;
     std::array<char, 8> number{};

@@ -23,8 +23,9 @@ struct Scene {
 
 class Screenshots {
 public:
-    // Makes the folder when it is missing; throws UsageError when it cannot.
-    explicit Screenshots(std::filesystem::path folder);
+    // Makes the folder when it is missing; throws UsageError when it cannot. `everyStep`: also a
+    // picture after each step that changed the screen, not only the shots.
+    Screenshots(std::filesystem::path folder, bool everyStep);
 
     // A picture named after `step` unless the screen looks as in the last one.
     void afterStep(const std::string& step, const Scene& scene);
@@ -38,6 +39,7 @@ private:
     void write(const PngImage& image, const std::string& fileName);
 
     std::filesystem::path folder_;
+    bool everyStep_;
     std::unique_ptr<PngImage> last_;
     std::size_t steps_ = 0;
     std::size_t written_ = 0;

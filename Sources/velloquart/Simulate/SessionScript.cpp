@@ -90,10 +90,11 @@ public:
             return action::LoginRefuses{};
         }
         if (verb == "search") return search();
+        if (verb == "say") return action::Say{rest("say TEXT")};
         throw LineError{"unknown action " + shown(verb) +
                         " (front, down, up, tap, hold, press, type, burst, click, wait, layout, cellmode, fault, "
                         "screens, appearance, shot, launch, permission, set, alert, menu, choose, login-service, "
-                        "search)"};
+                        "search, say)"};
     }
 
 private:

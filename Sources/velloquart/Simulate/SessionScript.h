@@ -90,6 +90,10 @@ struct Choose {
 };
 // The login item service refuses to change from now on.
 struct LoginRefuses {};
+// A sentence for the reader, shown between the transcript's lines.
+struct Say {
+    std::string text;
+};
 // Typing into the shortcut window's search field and picking an application.
 struct Search {
     std::string query;
@@ -97,10 +101,11 @@ struct Search {
 };
 }  // namespace action
 
-using Action = std::variant<action::Front, action::KeyEvent, action::Hold, action::Press, action::Type, action::Click,
-                            action::Wait, action::Layout, action::CellMode, action::Fault, action::Screens,
-                            action::Appearance, action::Shot, action::Launch, action::Permission, action::Set,
-                            action::AlertAnswer, action::Menu, action::Choose, action::LoginRefuses, action::Search>;
+using Action =
+    std::variant<action::Front, action::KeyEvent, action::Hold, action::Press, action::Type, action::Click,
+                 action::Wait, action::Layout, action::CellMode, action::Fault, action::Screens, action::Appearance,
+                 action::Shot, action::Launch, action::Permission, action::Set, action::AlertAnswer, action::Menu,
+                 action::Choose, action::LoginRefuses, action::Search, action::Say>;
 
 struct ScriptLine {
     int number = 0;    // in the file, from 1

@@ -75,7 +75,7 @@ SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
     };
     app_ =
         std::make_unique<AppDelegate>(desk_.corePlatform(), desk_.macPlatform(), scripts_, std::move(options), cycles_);
-    if (setup.pictures) screenshots_.emplace(*setup.pictures);
+    if (setup.pictures) screenshots_.emplace(*setup.pictures, setup.everyStep);
 }
 
 KeyInterceptor::Callbacks SessionSimulator::recorded(KeyInterceptor::Callbacks callbacks) {
@@ -91,7 +91,8 @@ KeyInterceptor::Callbacks SessionSimulator::recorded(KeyInterceptor::Callbacks c
 }
 
 void SessionSimulator::run(const ScriptLine& line) {
-    transcript_.add("> " + plain(line.text));
+    // A sentence for the reader stands for itself.
+    if (!std::holds_alternative<action::Say>(line.action)) transcript_.add("> " + plain(line.text));
     try {
         perform(line.action);
     } catch (const UsageError& error) {
@@ -181,6 +182,10 @@ void SessionSimulator::perform(const Action& action) {
                        item.action(item);
                    },
                    [&](const action::LoginRefuses&) { desk_.loginItems().setRefuses(true); },
+                   [&](const action::Say& say) {
+                       transcript_.add("");
+                       transcript_.add(plain(say.text));
+                   },
                    [&](const action::Search& search) {
                        auto& model = cheatSheet().model();
                        model.query = search.query;

@@ -36,6 +36,8 @@ public:
         std::function<Keymap::Ptr(const std::string& name)> loadKeymap;
         // Where pictures of the screen go; none: nothing is drawn.
         std::optional<std::filesystem::path> pictures;
+        // A picture after every step that changed the screen, beside the shots.
+        bool everyStep = true;
     };
 
     // Starts the desktop with Finder in front and the permission granted; the application starts with

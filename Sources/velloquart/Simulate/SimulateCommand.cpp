@@ -2,6 +2,7 @@
 // desktop against the keyboard sessions as the application wires them; the transcript on stdout.
 #include "SessionScript.h"
 #include "SessionSimulator.h"
+#include "SimulateRun.h"
 #include "VelloquartCore/Keymap/Keymap.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Local/TextFile.h"
@@ -26,13 +27,7 @@ namespace fs = std::filesystem;
 // A script is typed by hand; a larger file is not one.
 constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;
 
-struct Options {
-    std::string script;
-    std::optional<std::string> keymapDir;
-    std::optional<std::string> userDir;
-    std::vector<std::string> models;
-    std::optional<std::string> pictures;
-};
+using Options = simulate::RunOptions;
 
 // NAME=FILE for excel and powerpoint, each at most once.
 std::map<std::string, std::string> modelFiles(const std::vector<std::string>& arguments) {
@@ -67,7 +62,9 @@ std::function<Keymap::Ptr(const std::string&)> keymapLoader(const Options& optio
     return load;
 }
 
-int runScript(const Options& options, std::ostream& out) {
+}  // namespace
+
+int simulate::runScript(const RunOptions& options, std::ostream& out) {
     const auto file = readTextFile(options.script, kMaxScriptBytes);
     if (!file.text) throw UsageError("cannot read '" + text::escapedForTerminal(options.script) + "': " + file.whyNot);
     sim::SimKeyboardLayout layouts;
@@ -96,13 +93,11 @@ int runScript(const Options& options, std::ostream& out) {
     auto loadKeymap = keymapLoader(options);
     std::optional<fs::path> pictures;
     if (options.pictures) pictures = fs::path(*options.pictures);
-    simulate::SessionSimulator simulator({std::move(excel), std::move(powerPoint), std::move(loadKeymap), pictures},
-                                         out);
+    simulate::SessionSimulator simulator(
+        {std::move(excel), std::move(powerPoint), std::move(loadKeymap), pictures, options.everyStep}, out);
     for (const auto& line : script) simulator.run(line);
     return 0;
 }
-
-}  // namespace
 
 void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     auto options = std::make_shared<Options>();
@@ -117,7 +112,8 @@ void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     command->add_option("--png",
                         options->pictures,
                         "Folder for pictures of the screen: one after each line that changed it, and one per shot");
-    command->callback([&runner, &out, options] { runner = [&out, options] { return runScript(*options, out); }; });
+    command->callback(
+        [&runner, &out, options] { runner = [&out, options] { return simulate::runScript(*options, out); }; });
 }
 
 }  // namespace velloquart::cli

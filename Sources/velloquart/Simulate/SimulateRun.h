@@ -1,0 +1,22 @@
+#pragma once
+// Running a session script on the simulated desktop, for `velloquart simulate` and the demo's tour.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velloquart::cli::simulate {
+
+struct RunOptions {
+    std::string script;
+    std::optional<std::string> keymapDir;  // in place of the built-in keymaps
+    std::optional<std::string> userDir;    // none: no user keymaps are read
+    std::vector<std::string> models;       // NAME=FILE
+    std::optional<std::string> pictures;   // the pictures' folder; none: nothing is drawn
+    bool everyStep = true;                 // a picture after every step that changed the screen
+};
+
+// Writes the transcript to `out`; throws UsageError for a bad script, file or argument.
+int runScript(const RunOptions& options, std::ostream& out);
+
+}  // namespace velloquart::cli::simulate
