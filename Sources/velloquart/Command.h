@@ -4,14 +4,9 @@
 
 #include <functional>
 #include <iosfwd>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-namespace velloquart {
-class Keymap;
-}
 
 namespace velloquart::cli {
 
@@ -25,9 +20,6 @@ using Runner = std::function<int()>;
 
 // Keys as the tools print them: "H O I".
 std::string joinKeys(const std::vector<std::string>& keys);
-
-// Feeds `keys` to a fresh sequence engine, one line per key ("<back>" goes back).
-void printTypedKeys(std::ostream& out, const std::shared_ptr<Keymap>& keymap, const std::vector<std::string>& keys);
 
 void addShowCommand(CLI::App& app, Runner& runner, std::ostream& out);
 void addCheckCommand(CLI::App& app, Runner& runner, std::ostream& out);

@@ -11,6 +11,9 @@ namespace velloquart::cli {
 
 std::string joinKeys(const std::vector<std::string>& keys) { return text::join(keys, " "); }
 
+namespace {
+
+// Feeds `keys` to a fresh sequence engine, one line per key ("<back>" goes back).
 void printTypedKeys(std::ostream& out, const Keymap::Ptr& keymap, const std::vector<std::string>& keys) {
     SequenceEngine engine(keymap);
     for (const auto& key : keys) {
@@ -21,6 +24,8 @@ void printTypedKeys(std::ostream& out, const Keymap::Ptr& keymap, const std::vec
         }
     }
 }
+
+}  // namespace
 
 void addTryCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     struct Options {
