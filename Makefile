@@ -1,5 +1,5 @@
 # Entry points. Each target does its own set-up, so they work on a fresh machine.
-.PHONY: setup configure build test test-sanitize test-tsan demo bench fuzz check format lint clean
+.PHONY: setup configure build test test-sanitize test-tsan demo bench fuzz check check-macos app format lint clean
 
 setup:
 	@scripts/setup
@@ -38,10 +38,14 @@ fuzz: setup
 # The layer check and the format check: quick, no build needed.
 check: setup
 	@scripts/check-layers
-	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@git ls-files '*.cpp' '*.h' '*.mm' | xargs clang-format --dry-run --Werror
+
+# The macOS backend compiled (syntax only) against GNUstep's headers and our declarations; any system.
+check-macos: setup
+	@scripts/check-macos
 
 format: setup
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@git ls-files '*.cpp' '*.h' '*.mm' | xargs clang-format -i
 
 lint: configure
 	@scripts/lint

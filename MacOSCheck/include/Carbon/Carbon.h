@@ -1,0 +1,4 @@
+// Text input sources and key translation (TIS…, LMGetKbdType, UCKeyTranslate), declared from Apple's public
+// documentation for the compile check only (see MacOSCheck/README.md). Not Apple's header; on a Mac the SDK's is used.
+#pragma once
+#include <CoreFoundation/CoreFoundation.h>

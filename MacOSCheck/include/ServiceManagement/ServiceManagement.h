@@ -1,0 +1,4 @@
+// The login item service (SMAppService), declared from Apple's public
+// documentation for the compile check only (see MacOSCheck/README.md). Not Apple's header.
+#pragma once
+#include <CoreFoundation/CoreFoundation.h>

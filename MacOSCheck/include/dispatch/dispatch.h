@@ -1,0 +1,4 @@
+// libdispatch: queues, work blocks, time, declared from Apple's public
+// documentation for the compile check only (see MacOSCheck/README.md). Not Apple's header.
+#pragma once
+#include <CoreFoundation/CoreFoundation.h>
