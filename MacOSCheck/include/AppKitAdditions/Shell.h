@@ -1,2 +1,63 @@
-// AppKit members the shell (status item, alerts, about panel, shortcut window) uses that GNUstep lacks.
+// AppKit members the shell (status item, alerts, about panel, shortcut window) uses that GNUstep
+// lacks, declared from Apple's public documentation for the compile check only (see
+// MacOSCheck/README.md). Not Apple's header.
 #pragma once
+
+NS_ASSUME_NONNULL_BEGIN
+
+// --- Status item and its image
+@interface NSStatusItem (VQShell)
+@property(readonly, strong, nullable) NSStatusBarButton* button;
+@end
+
+@interface NSImage (VQShell)
++ (nullable NSImage*)imageWithSystemSymbolName:(NSString*)name
+                      accessibilityDescription:(nullable NSString*)description;
+- (void)setTemplate:(BOOL)isTemplate;
+- (BOOL)isTemplate;
+@property(copy, nullable) NSString* accessibilityDescription;
+@end
+
+@interface NSMenu (VQShell)
+- (void)removeAllItems;
+@end
+
+// --- The application: activation policy and about panel
+@interface NSApplication (VQShell)
+- (BOOL)setActivationPolicy:(NSApplicationActivationPolicy)activationPolicy;
+@end
+
+typedef NSString* NSAboutPanelOptionKey;
+APPKIT_EXPORT NSAboutPanelOptionKey const NSAboutPanelOptionCredits;
+APPKIT_EXPORT NSAboutPanelOptionKey const NSAboutPanelOptionApplicationName;
+APPKIT_EXPORT NSAboutPanelOptionKey const NSAboutPanelOptionApplicationVersion;
+
+// --- The shortcut window's controls
+@interface NSView (VQShell)
+@property(copy, nullable) NSUserInterfaceItemIdentifier identifier;
+@end
+
+@interface NSTextField (VQShell)
++ (instancetype)labelWithString:(NSString*)stringValue;
+@property(copy, nullable) NSString* placeholderString;
+@end
+
+@interface NSSearchField (VQShell)
+@property BOOL sendsWholeSearchString;
+@property BOOL sendsSearchStringImmediately;
+@end
+
+@interface NSTableColumn (VQShell)
+@property(copy) NSString* title;
+@end
+
+@interface NSTableView (VQShell)
+- (nullable __kindof NSView*)makeViewWithIdentifier:(NSUserInterfaceItemIdentifier)identifier owner:(nullable id)owner;
+- (nullable __kindof NSView*)viewAtColumn:(NSInteger)column row:(NSInteger)row makeIfNecessary:(BOOL)makeIfNecessary;
+@end
+
+@interface NSFont (VQShell)
++ (NSFont*)monospacedSystemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight;
+@end
+
+NS_ASSUME_NONNULL_END

@@ -1,0 +1,12 @@
+#pragma once
+// Modal alerts on AppKit (NSAlert). Main thread only.
+#include "VelloquartMac/Platform/Alerts.h"
+
+namespace velloquart::macos {
+
+class MacAlerts final : public Alerts {
+public:
+    int runModal(const AlertContent& alert) override;
+};
+
+}  // namespace velloquart::macos

@@ -1,0 +1,17 @@
+#pragma once
+// The running application on AppKit: NSApplication's activation policy, activation, about panel and
+// termination, and the main bundle's version. Main thread only.
+#include "VelloquartMac/Platform/Application.h"
+
+namespace velloquart::macos {
+
+class MacApplication final : public Application {
+public:
+    void setActivationPolicy(ActivationPolicy policy) override;
+    void activateIgnoringOtherApps() override;
+    void orderFrontStandardAboutPanel(const AboutOptions& options) override;
+    void terminate() override;
+    std::optional<std::string> shortVersion() const override;
+};
+
+}  // namespace velloquart::macos
