@@ -11,8 +11,7 @@ NS_ASSUME_NONNULL_BEGIN
 @end
 
 @interface NSImage (VQShell)
-+ (nullable NSImage*)imageWithSystemSymbolName:(NSString*)name
-                      accessibilityDescription:(nullable NSString*)description;
++ (nullable NSImage*)imageWithSystemSymbolName:(NSString*)name accessibilityDescription:(nullable NSString*)description;
 - (void)setTemplate:(BOOL)isTemplate;
 - (BOOL)isTemplate;
 @property(copy, nullable) NSString* accessibilityDescription;
@@ -37,6 +36,10 @@ APPKIT_EXPORT NSAboutPanelOptionKey const NSAboutPanelOptionApplicationVersion;
 @property(copy, nullable) NSUserInterfaceItemIdentifier identifier;
 @end
 
+@interface NSControl (VQShell)
+@property NSLineBreakMode lineBreakMode;
+@end
+
 @interface NSTextField (VQShell)
 + (instancetype)labelWithString:(NSString*)stringValue;
 @property(copy, nullable) NSString* placeholderString;
@@ -56,7 +59,13 @@ APPKIT_EXPORT NSAboutPanelOptionKey const NSAboutPanelOptionApplicationVersion;
 - (nullable __kindof NSView*)viewAtColumn:(NSInteger)column row:(NSInteger)row makeIfNecessary:(BOOL)makeIfNecessary;
 @end
 
+typedef NSString* NSFontTextStyle;
+typedef NSString* NSFontTextStyleOptionKey;
+APPKIT_EXPORT NSFontTextStyle const NSFontTextStyleCaption1;
+
 @interface NSFont (VQShell)
++ (NSFont*)preferredFontForTextStyle:(NSFontTextStyle)style
+                             options:(NSDictionary<NSFontTextStyleOptionKey, id>*)options;
 + (NSFont*)monospacedSystemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight;
 @end
 
