@@ -2,3 +2,81 @@
 // documentation for the compile check only (see MacOSCheck/README.md). Not Apple's header.
 #pragma once
 #include <CoreFoundation/CoreFoundation.h>
+
+typedef struct VQ_BRIDGED(id) __CGEvent* CGEventRef;
+typedef struct VQ_BRIDGED(id) __CGEventSource* CGEventSourceRef;
+typedef struct __CGEventTapProxy* CGEventTapProxy;
+
+typedef uint16_t CGKeyCode;
+typedef uint64_t CGEventMask;
+
+typedef CF_OPTIONS(uint64_t, CGEventFlags){
+    kCGEventFlagMaskShift = 0x00020000,
+    kCGEventFlagMaskControl = 0x00040000,
+    kCGEventFlagMaskAlternate = 0x00080000,
+    kCGEventFlagMaskCommand = 0x00100000,
+    kCGEventFlagMaskSecondaryFn = 0x00800000,
+};
+
+typedef CF_ENUM(uint32_t, CGEventType){
+    kCGEventKeyDown = 10,
+    kCGEventKeyUp = 11,
+    kCGEventFlagsChanged = 12,
+    kCGEventTapDisabledByTimeout = 0xFFFFFFFE,
+    kCGEventTapDisabledByUserInput = 0xFFFFFFFF,
+};
+
+typedef CF_ENUM(uint32_t, CGEventField){
+    kCGKeyboardEventKeycode = 9,
+    kCGEventSourceUserData = 42,
+};
+
+typedef CF_ENUM(int32_t, CGEventSourceStateID){
+    kCGEventSourceStatePrivate = -1,
+    kCGEventSourceStateCombinedSessionState = 0,
+    kCGEventSourceStateHIDSystemState = 1,
+};
+
+typedef CF_ENUM(uint32_t, CGEventTapLocation){
+    kCGHIDEventTap = 0,
+    kCGSessionEventTap = 1,
+    kCGAnnotatedSessionEventTap = 2,
+};
+
+typedef CF_ENUM(uint32_t, CGEventTapPlacement){
+    kCGHeadInsertEventTap = 0,
+    kCGTailAppendEventTap = 1,
+};
+
+typedef CF_ENUM(uint32_t, CGEventTapOptions){
+    kCGEventTapOptionDefault = 0,
+    kCGEventTapOptionListenOnly = 1,
+};
+
+typedef CGEventRef (*CGEventTapCallBack)(CGEventTapProxy proxy, CGEventType type, CGEventRef event, void* userInfo);
+
+VQ_EXTERN_C CGEventSourceRef CGEventSourceCreate(CGEventSourceStateID stateID) CF_RETURNS_RETAINED;
+VQ_EXTERN_C CGEventRef CGEventCreateKeyboardEvent(CGEventSourceRef source, CGKeyCode virtualKey,
+                                                  bool keyDown) CF_RETURNS_RETAINED;
+VQ_EXTERN_C CGEventFlags CGEventGetFlags(CGEventRef event);
+VQ_EXTERN_C void CGEventSetFlags(CGEventRef event, CGEventFlags flags);
+VQ_EXTERN_C void CGEventKeyboardSetUnicodeString(CGEventRef event, UniCharCount stringLength,
+                                                 const UniChar* unicodeString);
+VQ_EXTERN_C int64_t CGEventGetIntegerValueField(CGEventRef event, CGEventField field);
+VQ_EXTERN_C void CGEventSetIntegerValueField(CGEventRef event, CGEventField field, int64_t value);
+VQ_EXTERN_C void CGEventPostToPid(pid_t pid, CGEventRef event);
+
+VQ_EXTERN_C CFMachPortRef CGEventTapCreate(CGEventTapLocation tap, CGEventTapPlacement place,
+                                           CGEventTapOptions options, CGEventMask eventsOfInterest,
+                                           CGEventTapCallBack callback, void* userInfo) CF_RETURNS_RETAINED;
+VQ_EXTERN_C void CGEventTapEnable(CFMachPortRef tap, bool enable);
+
+// Foundation additions: the NSThread members the tap's thread uses that GNUstep lacks.
+#ifdef __OBJC__
+#import <Foundation/NSBackgroundActivityScheduler.h>
+#import <Foundation/NSThread.h>
+@interface NSThread (VQEventTap)
+- (instancetype)initWithBlock:(void (^)(void))block;
+@property NSQualityOfService qualityOfService;
+@end
+#endif
