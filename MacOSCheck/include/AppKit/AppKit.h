@@ -3,5 +3,6 @@
 #include_next <AppKit/AppKit.h>
 #include <AppKitAdditions/Display.h>
 #include <AppKitAdditions/Shell.h>
+#include <AppKitAdditions/System.h>
 #include <ApplicationServices/ApplicationServices.h>
 #include <Foundation/Foundation.h>

@@ -3,6 +3,7 @@
 #include <CoreFoundation/CoreFoundation.h>
 #include_next <Foundation/Foundation.h>
 #include <dispatch/dispatch.h>
+#include <FoundationAdditions.h>
 
 // Apple's availability annotation, for one platform: API_AVAILABLE(macos(14.0)).
 #define VQ_AVAILABLE_macos(version) availability(macos, introduced = version)
