@@ -9,22 +9,8 @@ typedef struct __CGEventTapProxy* CGEventTapProxy;
 
 typedef uint16_t CGKeyCode;
 typedef uint64_t CGEventMask;
-
-typedef CF_OPTIONS(uint64_t, CGEventFlags){
-    kCGEventFlagMaskShift = 0x00020000,
-    kCGEventFlagMaskControl = 0x00040000,
-    kCGEventFlagMaskAlternate = 0x00080000,
-    kCGEventFlagMaskCommand = 0x00100000,
-    kCGEventFlagMaskSecondaryFn = 0x00800000,
-};
-
-typedef CF_ENUM(uint32_t, CGEventType){
-    kCGEventKeyDown = 10,
-    kCGEventKeyUp = 11,
-    kCGEventFlagsChanged = 12,
-    kCGEventTapDisabledByTimeout = 0xFFFFFFFE,
-    kCGEventTapDisabledByUserInput = 0xFFFFFFFF,
-};
+typedef uint64_t CGEventFlags;
+typedef uint32_t CGEventType;
 
 typedef CF_ENUM(uint32_t, CGEventField){
     kCGKeyboardEventKeycode = 9,
@@ -33,24 +19,18 @@ typedef CF_ENUM(uint32_t, CGEventField){
 
 typedef CF_ENUM(int32_t, CGEventSourceStateID){
     kCGEventSourceStatePrivate = -1,
-    kCGEventSourceStateCombinedSessionState = 0,
-    kCGEventSourceStateHIDSystemState = 1,
 };
 
 typedef CF_ENUM(uint32_t, CGEventTapLocation){
-    kCGHIDEventTap = 0,
     kCGSessionEventTap = 1,
-    kCGAnnotatedSessionEventTap = 2,
 };
 
 typedef CF_ENUM(uint32_t, CGEventTapPlacement){
     kCGHeadInsertEventTap = 0,
-    kCGTailAppendEventTap = 1,
 };
 
 typedef CF_ENUM(uint32_t, CGEventTapOptions){
     kCGEventTapOptionDefault = 0,
-    kCGEventTapOptionListenOnly = 1,
 };
 
 typedef CGEventRef (*CGEventTapCallBack)(CGEventTapProxy proxy, CGEventType type, CGEventRef event, void* userInfo);
