@@ -40,6 +40,7 @@ typedef qos_class_t dispatch_qos_class_t;
 
 #define DISPATCH_QUEUE_SERIAL NULL
 #define DISPATCH_QUEUE_PRIORITY_DEFAULT 0
+#define DISPATCH_CURRENT_QUEUE_LABEL NULL
 
 VQ_EXTERN_C dispatch_queue_t dispatch_get_main_queue(void);
 VQ_EXTERN_C dispatch_queue_t dispatch_get_global_queue(intptr_t identifier, uintptr_t flags);
@@ -48,6 +49,7 @@ VQ_EXTERN_C dispatch_queue_attr_t dispatch_queue_attr_make_with_qos_class(dispat
                                                                           int relative_priority);
 VQ_EXTERN_C dispatch_queue_t dispatch_queue_create(const char* label,
                                                    dispatch_queue_attr_t attr) DISPATCH_RETURNS_RETAINED;
+VQ_EXTERN_C const char* dispatch_queue_get_label(dispatch_queue_t queue);
 VQ_EXTERN_C void dispatch_queue_set_specific(dispatch_queue_t queue, const void* key, void* context,
                                              dispatch_function_t destructor);
 VQ_EXTERN_C void* dispatch_get_specific(const void* key);
