@@ -28,8 +28,9 @@ void MacMainQueue::asyncAfter(double delaySeconds, std::shared_ptr<WorkItem> ite
 
 Subscription MacMainQueue::scheduleRepeating(double intervalSeconds, Work tick) {
     if (!(intervalSeconds > 0)) throw std::invalid_argument("MacMainQueue: a timer needs an interval above 0");
-    // A dispatch timer rather than an NSTimer: any thread may start and cancel it, with no run loop of its
-    // own. Ticks it could not deliver in time are coalesced into one handler call, never made up.
+    // A dispatch timer rather than an NSTimer, which belongs to the run loop of the thread that schedules
+    // it: any thread may start and cancel this one. Ticks it could not deliver in time are coalesced into
+    // one handler call, never made up.
     dispatch_source_t timer = dispatch_source_create(DISPATCH_SOURCE_TYPE_TIMER, 0, 0, dispatch_get_main_queue());
     const std::int64_t interval = nanoseconds(intervalSeconds);
     dispatch_source_set_timer(timer,

@@ -38,7 +38,7 @@ void MacSerialQueue::async(Work work) {
     const std::shared_ptr<State> state = state_;
     dispatch_async(queue_, ^{
       if (state->closed) return;
-      // The queue's threads drain no pool of their own between items.
+      // A queue made this way sets up no autorelease pool per item; without one, a step's objects pile up.
       @autoreleasepool {
           work();
       }
