@@ -66,7 +66,6 @@ APPKIT_EXPORT NSFontTextStyle const NSFontTextStyleCaption1;
 @interface NSFont (VQShell)
 + (NSFont*)preferredFontForTextStyle:(NSFontTextStyle)style
                              options:(NSDictionary<NSFontTextStyleOptionKey, id>*)options;
-+ (NSFont*)monospacedSystemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight;
 @end
 
 NS_ASSUME_NONNULL_END
