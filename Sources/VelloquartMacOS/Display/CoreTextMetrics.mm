@@ -41,10 +41,10 @@ CoreTextMetrics::Line CoreTextMetrics::line(const std::string& text, const Font&
     result.line = CFRef<CTLineRef>::adopt(CTLineCreateWithAttributedString(attributedString(text, font, color).get()));
     if (CTLineGetGlyphCount(result.line.get()) == 0) {
         // NOTE: a line without glyphs reports no height at all; an empty line is as high as its font's.
-        const auto ctFont = (__bridge CTFontRef)systemFont(font);
-        result.ascent = CTFontGetAscent(ctFont);
-        result.descent = CTFontGetDescent(ctFont);
-        result.leading = CTFontGetLeading(ctFont);
+        const auto ctFont = CFRef<CTFontRef>::adopt((__bridge_retained CTFontRef)systemFont(font));
+        result.ascent = CTFontGetAscent(ctFont.get());
+        result.descent = CTFontGetDescent(ctFont.get());
+        result.leading = CTFontGetLeading(ctFont.get());
         return result;
     }
     CGFloat ascent = 0;
