@@ -16,7 +16,7 @@ constexpr auto kNoOptions = static_cast<AXCopyMultipleAttributeOptions>(0);
 // AXStatus carries the platform's AXError numbers.
 AXStatus toStatus(AXError error) { return static_cast<AXStatus>(error); }
 
-// One entry of a batched read: the platform boxes an entry's own error in place of its value.
+// One attribute's answer; in a batched read the platform boxes an entry's own error in place of its value.
 AXAttributeResult toEntry(CFTypeRef value, const std::shared_ptr<AXTimeoutScope>& scope) {
     if (value && CFGetTypeID(value) == AXValueGetTypeID() &&
         AXValueGetType(static_cast<AXValueRef>(value)) == kAXValueTypeAXError) {
@@ -35,8 +35,8 @@ AXAttributeResult toEntry(CFTypeRef value, const std::shared_ptr<AXTimeoutScope>
 MacAXElement::MacAXElement(CFRef<AXUIElementRef> element, std::shared_ptr<AXTimeoutScope> scope)
     : element_(std::move(element)), scope_(std::move(scope)) {}
 
-// NOTE: the platform keeps a time-out per handle and gives none to the handles it returns, so the one that
-// holds here is applied before each request; the call only stores it in the handle, it sends no message.
+// NOTE: the platform keeps a time-out in the handle it was set on, not in the handles obtained through it, so
+// the one that holds here is applied before each request; the call stores it in the handle, sending nothing.
 AXUIElementRef MacAXElement::prepared() const {
     const float own = ownTimeout_.load();
     AXUIElementSetMessagingTimeout(element_.get(), own > 0 ? own : scope_->seconds.load());
