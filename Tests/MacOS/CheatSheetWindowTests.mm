@@ -131,8 +131,8 @@ TEST_F(CheatSheetWindowTest, WindowControlsAndColumnsAsDesigned) {
 
     struct Expected {
         const char* title;
-        CGFloat minWidth;
-        CGFloat width;  // 0: whatever the others leave
+        CGFloat minWidth;  // 0: AppKit's own
+        CGFloat width;     // 0: whatever the others leave
         bool followsTheTable;
     };
     const Expected expected[] = {
@@ -147,7 +147,7 @@ TEST_F(CheatSheetWindowTest, WindowControlsAndColumnsAsDesigned) {
         NSTableColumn* column = table.tableColumns[i];
         SCOPED_TRACE(expected[i].title);
         EXPECT_EQ(toString(column.title), expected[i].title);
-        EXPECT_EQ(column.minWidth, expected[i].minWidth);
+        if (expected[i].minWidth > 0) EXPECT_EQ(column.minWidth, expected[i].minWidth);
         if (expected[i].width > 0) EXPECT_EQ(column.width, expected[i].width);
         EXPECT_EQ((column.resizingMask & NSTableColumnAutoresizingMask) != 0, expected[i].followsTheTable);
         total += column.width + table.intercellSpacing.width;

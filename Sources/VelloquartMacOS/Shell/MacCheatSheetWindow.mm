@@ -130,12 +130,13 @@ NSScrollView* makeTable(NSRect frame, VQCheatSheetController* controller) {
     table.identifier = toNSString(MacCheatSheetWindow::kTableID);
     table.columnAutoresizingStyle = NSTableViewUniformColumnAutoresizingStyle;
 
-    CGFloat leftover = scrollView.contentSize.width - table.intercellSpacing.width * cheatsheet::kColumns.size();
+    CGFloat leftover =
+        scrollView.contentSize.width - table.intercellSpacing.width * static_cast<CGFloat>(cheatsheet::kColumns.size());
     for (const auto& each : cheatsheet::kColumns) leftover -= each.idealWidth.value_or(0);
     for (const auto& each : cheatsheet::kColumns) {
         NSTableColumn* column = [[NSTableColumn alloc] initWithIdentifier:toNSString(each.title)];
         column.title = toNSString(each.title);
-        column.minWidth = each.minWidth.value_or(0);
+        if (each.minWidth) column.minWidth = *each.minWidth;
         // Only the flexible column follows the table's width; every column can be dragged wider.
         column.resizingMask = each.idealWidth ? NSTableColumnUserResizingMask
                                               : NSTableColumnAutoresizingMask | NSTableColumnUserResizingMask;
