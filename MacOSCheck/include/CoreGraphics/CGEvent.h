@@ -12,24 +12,24 @@ typedef uint64_t CGEventMask;
 typedef uint64_t CGEventFlags;
 typedef uint32_t CGEventType;
 
-typedef CF_ENUM(uint32_t, CGEventField){
+typedef CF_ENUM(uint32_t, CGEventField) {
     kCGKeyboardEventKeycode = 9,
     kCGEventSourceUserData = 42,
 };
 
-typedef CF_ENUM(int32_t, CGEventSourceStateID){
+typedef CF_ENUM(int32_t, CGEventSourceStateID) {
     kCGEventSourceStatePrivate = -1,
 };
 
-typedef CF_ENUM(uint32_t, CGEventTapLocation){
+typedef CF_ENUM(uint32_t, CGEventTapLocation) {
     kCGSessionEventTap = 1,
 };
 
-typedef CF_ENUM(uint32_t, CGEventTapPlacement){
+typedef CF_ENUM(uint32_t, CGEventTapPlacement) {
     kCGHeadInsertEventTap = 0,
 };
 
-typedef CF_ENUM(uint32_t, CGEventTapOptions){
+typedef CF_ENUM(uint32_t, CGEventTapOptions) {
     kCGEventTapOptionDefault = 0,
 };
 
@@ -46,9 +46,9 @@ VQ_EXTERN_C int64_t CGEventGetIntegerValueField(CGEventRef event, CGEventField f
 VQ_EXTERN_C void CGEventSetIntegerValueField(CGEventRef event, CGEventField field, int64_t value);
 VQ_EXTERN_C void CGEventPostToPid(pid_t pid, CGEventRef event);
 
-VQ_EXTERN_C CFMachPortRef CGEventTapCreate(CGEventTapLocation tap, CGEventTapPlacement place,
-                                           CGEventTapOptions options, CGEventMask eventsOfInterest,
-                                           CGEventTapCallBack callback, void* userInfo) CF_RETURNS_RETAINED;
+VQ_EXTERN_C CFMachPortRef CGEventTapCreate(CGEventTapLocation tap, CGEventTapPlacement place, CGEventTapOptions options,
+                                           CGEventMask eventsOfInterest, CGEventTapCallBack callback,
+                                           void* userInfo) CF_RETURNS_RETAINED;
 VQ_EXTERN_C void CGEventTapEnable(CFMachPortRef tap, bool enable);
 
 // Foundation additions: the NSThread members the tap's thread uses that GNUstep lacks.

@@ -8,27 +8,22 @@
 typedef const struct VQ_BRIDGED(id) __AXUIElement* AXUIElementRef;
 typedef const struct VQ_BRIDGED(id) __AXValue* AXValueRef;
 
-typedef CF_ENUM(int32_t, AXError){
+typedef CF_ENUM(int32_t, AXError) {
     kAXErrorSuccess = 0,
     kAXErrorFailure = -25200,
-    kAXErrorIllegalArgument = -25201,
-    kAXErrorInvalidUIElement = -25202,
-    kAXErrorCannotComplete = -25204,
-    kAXErrorAttributeUnsupported = -25205,
-    kAXErrorActionUnsupported = -25206,
-    kAXErrorNotImplemented = -25208,
-    kAXErrorAPIDisabled = -25211,
     kAXErrorNoValue = -25212,
 };
 
-typedef CF_ENUM(UInt32, AXValueType){
-    kAXValueTypeCGPoint = 1, kAXValueTypeCGSize = 2,  kAXValueTypeCGRect = 3,
-    kAXValueTypeCFRange = 4, kAXValueTypeAXError = 5, kAXValueTypeIllegal = 0,
+typedef CF_ENUM(UInt32, AXValueType) {
+    kAXValueTypeCGPoint = 1,
+    kAXValueTypeCGSize = 2,
+    kAXValueTypeCGRect = 3,
+    kAXValueTypeCFRange = 4,
+    kAXValueTypeAXError = 5,
 };
 
-typedef CF_OPTIONS(UInt32, AXCopyMultipleAttributeOptions){
-    kAXCopyMultipleAttributeOptionStopOnError = 0x1,
-};
+// NOTE: in C++ Apple's CF_OPTIONS types are their plain integer type.
+typedef UInt32 AXCopyMultipleAttributeOptions;
 
 VQ_EXTERN_C CFTypeID AXUIElementGetTypeID(void);
 VQ_EXTERN_C AXUIElementRef AXUIElementCreateApplication(pid_t pid) CF_RETURNS_RETAINED;
