@@ -56,6 +56,7 @@ TEST_F(MacPanelsTest, TheWindowIsMadeWithTheSettingsAsGiven) {
     EXPECT_EQ([window_ level], settings.level);
     EXPECT_EQ([window_ collectionBehavior], settings.collectionBehavior);
     EXPECT_EQ([window_ isReleasedWhenClosed], settings.releasedWhenClosed);
+    EXPECT_FALSE([window_ hidesOnDeactivate]) << "it stays when another application is active";
 }
 
 TEST_F(MacPanelsTest, FrameAndVisibilityAreTheWindows) {

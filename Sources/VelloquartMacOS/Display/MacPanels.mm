@@ -57,6 +57,9 @@ public:
         [panel_ setLevel:settings.level];
         [panel_ setCollectionBehavior:settings.collectionBehavior];
         [panel_ setReleasedWhenClosed:settings.releasedWhenClosed];
+        // NOTE: a panel hides whenever its application stops being active unless told otherwise; this
+        // one stays in front whichever application is active.
+        [panel_ setHidesOnDeactivate:NO];
     }
     MacPanel(const MacPanel&) = delete;
     MacPanel& operator=(const MacPanel&) = delete;
