@@ -14,6 +14,7 @@
 namespace velloquart::macos {
 namespace {
 
+// Mouse events keep key code 0 in their record.
 bool carriesKeyCode(std::uint32_t type) {
     return type == kEventKeyDown || type == kEventKeyUp || type == kEventFlagsChanged;
 }
@@ -23,6 +24,7 @@ bool isDisabledReport(std::uint32_t type) {
     return type == kEventTapDisabledByTimeout || type == kEventTapDisabledByUserInput;
 }
 
+// The system's callback: the event as a plain record for the port's callback, then let through or dropped.
 CGEventRef handleTapEvent(CGEventTapProxy /*proxy*/, CGEventType type, CGEventRef event, void* context) {
     const auto& callback = *static_cast<const EventTap::Callback*>(context);
     TapEvent record{.type = static_cast<std::uint32_t>(type)};
