@@ -5,8 +5,8 @@
 #include "VelloquartMacOS/Display/CGCanvas.h"
 #include "VelloquartMacOS/Display/DisplayGeometry.h"
 
-// Shows one View in the panel's content view, at the View's frame. It is not flipped, like the
-// View's own coordinates.
+// Shows one View in the panel's content view, at the View's frame. Like NSView's defaults, it is not
+// flipped (y upward, as the View's coordinates) and not opaque (what it leaves undrawn stays clear).
 @interface VQDrawingView : NSView
 - (instancetype)initWithView:(std::shared_ptr<velloquart::View>)view;
 // The View's frame may change without telling anyone; this takes it over.
@@ -21,11 +21,6 @@
     self = [super initWithFrame:velloquart::macos::toCGRect(view->frame())];
     if (self) _view = std::move(view);
     return self;
-}
-
-- (BOOL)isOpaque {
-    // Whatever the View leaves undrawn shows what is behind the panel.
-    return NO;
 }
 
 - (void)followViewFrame {
