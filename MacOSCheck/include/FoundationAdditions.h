@@ -15,3 +15,10 @@ VQ_EXTERN_C NSString* const NSAppleScriptErrorMessage;
 @interface NSUserDefaults (VQAdditions)
 - (instancetype)initWithSuiteName:(NSString*)suiteName;
 @end
+
+// NSQualityOfService comes with GNUstep's NSBackgroundActivityScheduler.
+#import <Foundation/NSBackgroundActivityScheduler.h>
+@interface NSThread (VQAdditions)
+- (instancetype)initWithBlock:(void (^)(void))block;
+@property NSQualityOfService qualityOfService;
+@end

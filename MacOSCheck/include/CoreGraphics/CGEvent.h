@@ -50,13 +50,3 @@ VQ_EXTERN_C CFMachPortRef CGEventTapCreate(CGEventTapLocation tap, CGEventTapPla
                                            CGEventMask eventsOfInterest, CGEventTapCallBack callback,
                                            void* userInfo) CF_RETURNS_RETAINED;
 VQ_EXTERN_C void CGEventTapEnable(CFMachPortRef tap, bool enable);
-
-// Foundation additions: the NSThread members the tap's thread uses that GNUstep lacks.
-#ifdef __OBJC__
-#import <Foundation/NSBackgroundActivityScheduler.h>
-#import <Foundation/NSThread.h>
-@interface NSThread (VQEventTap)
-- (instancetype)initWithBlock:(void (^)(void))block;
-@property NSQualityOfService qualityOfService;
-@end
-#endif

@@ -12,8 +12,8 @@ class CFRef {
 public:
     CFRef() = default;
     static CFRef adopt(T ref) { return CFRef(ref); }
-    static CFRef retain(T ref) { return CFRef(ref ? static_cast<T>(CFRetain(ref)) : nullptr); }
-    CFRef(const CFRef& other) : ref_(other.ref_ ? static_cast<T>(CFRetain(other.ref_)) : nullptr) {}
+    static CFRef retain(T ref) { return CFRef(ref ? retained(ref) : nullptr); }
+    CFRef(const CFRef& other) : ref_(other.ref_ ? retained(other.ref_) : nullptr) {}
     CFRef(CFRef&& other) noexcept : ref_(std::exchange(other.ref_, nullptr)) {}
     CFRef& operator=(CFRef other) noexcept {
         std::swap(ref_, other.ref_);
@@ -28,6 +28,8 @@ public:
 
 private:
     explicit CFRef(T ref) : ref_(ref) {}
+    // CFRetain answers a const reference whatever it was given; T may be a mutable one (a run loop).
+    static T retained(T ref) { return static_cast<T>(const_cast<void*>(CFRetain(ref))); }
     T ref_ = nullptr;
 };
 
