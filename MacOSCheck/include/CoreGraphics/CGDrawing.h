@@ -11,10 +11,6 @@ typedef NSPoint CGPoint;
 typedef NSSize CGSize;
 typedef NSRect CGRect;
 
-static inline CGPoint CGPointMake(CGFloat x, CGFloat y) {
-    CGPoint point = {x, y};
-    return point;
-}
 static inline CGSize CGSizeMake(CGFloat width, CGFloat height) {
     CGSize size = {width, height};
     return size;
