@@ -1,4 +1,5 @@
-// AppKit members the system services (workspace) use that GNUstep lacks.
+// AppKit members the system services (workspace) use that GNUstep lacks, declared from Apple's
+// public documentation for the compile check only (see MacOSCheck/README.md). Not Apple's header.
 #pragma once
 
 VQ_EXTERN_C NSNotificationName const NSWorkspaceDidActivateApplicationNotification;

@@ -2,8 +2,8 @@
 #pragma once
 #include <CoreFoundation/CoreFoundation.h>
 #include_next <Foundation/Foundation.h>
-#include <dispatch/dispatch.h>
 #include <FoundationAdditions.h>
+#include <dispatch/dispatch.h>
 
 // Apple's availability annotation, for one platform: API_AVAILABLE(macos(14.0)).
 #define VQ_AVAILABLE_macos(version) availability(macos, introduced = version)
