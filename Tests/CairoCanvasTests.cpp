@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ScratchFolder.h"
+#include "TextMetricsContract.h"
 #include "VelloquartCanvas/CairoCanvas.h"
 #include "VelloquartCanvas/PangoTextMetrics.h"
 #include "VelloquartCanvas/PngImage.h"
@@ -14,12 +15,10 @@
 namespace velloquart {
 namespace {
 
-constexpr Font kRegular{13, FontWeight::regular, false};
-constexpr Font kSemibold{13, FontWeight::semibold, false};
-constexpr Font kBold{13, FontWeight::bold, false};
-constexpr Font kMono{13, FontWeight::regular, true};
-
-const std::string kSentence = "Press the keys shown on the badges to reach any command of the ribbon without the mouse";
+using text_metrics_contract::kBold;
+using text_metrics_contract::kMono;
+using text_metrics_contract::kRegular;
+using text_metrics_contract::kSentence;
 
 bool inked(const Color& c) { return c.alpha > 0; }
 
@@ -49,41 +48,15 @@ void expectColor(const Color& actual, const Color& expected) {
     EXPECT_NEAR(actual.alpha, expected.alpha, 0.005);
 }
 
-TEST(CairoCanvasMeasuring, WeightsAndTheMonospacedDesignUseTheirOwnFaces) {
+INSTANTIATE_TYPED_TEST_SUITE_P(Pango, TextMetricsContract, PangoTextMetrics);
+
+TEST(CairoCanvasMeasuring, PointsArePixels) {
     const PangoTextMetrics metrics;
     const std::string label = "Conditional Formatting";
-    const double regular = metrics.measure(label, kRegular).width;
-    EXPECT_GT(metrics.measure(label, kSemibold).width, regular);
-    EXPECT_GT(metrics.measure(label, kBold).width, metrics.measure(label, kSemibold).width);
-    // Only a monospaced face gives narrow and wide letters the same advance.
-    EXPECT_DOUBLE_EQ(metrics.measure("iiii", kMono).width, metrics.measure("WWWW", kMono).width);
-    EXPECT_LT(metrics.measure("iiii", kRegular).width, metrics.measure("WWWW", kRegular).width);
-    // Points are pixels: twice the size, twice the width (unhinted, so exactly up to rounding).
-    EXPECT_NEAR(metrics.measure(label, Font{26, FontWeight::regular, false}).width, 2 * regular, 0.5);
-}
-
-TEST(CairoCanvasMeasuring, EmptyTextIsOneEmptyLine) {
-    const PangoTextMetrics metrics;
-    const Size empty = metrics.measure("", kRegular);
-    EXPECT_EQ(empty.width, 0);
-    EXPECT_GT(empty.height, 10);
-    EXPECT_DOUBLE_EQ(empty.height, metrics.measure("Hg", kRegular).height);
-    EXPECT_DOUBLE_EQ(metrics.wrappedSize("", kRegular, 100).height, empty.height);
-}
-
-TEST(CairoCanvasMeasuring, WrappingKeepsToTheWidthAndBreaksAWordThatIsWider) {
-    const PangoTextMetrics metrics;
-    const double line = metrics.measure("", kRegular).height;
-    const Size sentence = metrics.wrappedSize(kSentence, kRegular, 100);
-    EXPECT_LE(sentence.width, 100);
-    EXPECT_GT(sentence.width, 50);
-    EXPECT_GE(sentence.height, 5 * line);
-
-    const Size word = metrics.wrappedSize("Supercalifragilisticexpialidocious", kBold, 100);
-    EXPECT_LE(word.width, 100);
-    EXPECT_GE(word.height, 2 * line);
-
-    EXPECT_DOUBLE_EQ(metrics.measure("Short", kRegular).width, metrics.wrappedSize("Short", kRegular, 100).width);
+    // Twice the size, twice the width (unhinted, so exactly up to rounding).
+    EXPECT_NEAR(metrics.measure(label, Font{26, FontWeight::regular, false}).width,
+                2 * metrics.measure(label, kRegular).width,
+                0.5);
 }
 
 TEST(CairoCanvasMeasuring, MeasuringWithoutASurfaceGivesTheCanvasNumbers) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TextMetricsContract.h"
 #include "VelloquartMac/Overlay/OverlayStyle.h"
 #include "VelloquartMac/Overlay/OverlayView.h"
 #include "VelloquartMacOS/Display/CGCanvas.h"
@@ -25,12 +26,9 @@ using macos::CGCanvas;
 using macos::CoreTextMetrics;
 namespace style = overlay_style;
 
-constexpr Font kRegular{13, FontWeight::regular, false};
-constexpr Font kSemibold{13, FontWeight::semibold, false};
-constexpr Font kBold{13, FontWeight::bold, false};
-constexpr Font kMono{13, FontWeight::regular, true};
-
-const std::string kSentence = "Press the keys shown on the badges to reach any command of the ribbon without the mouse";
+using text_metrics_contract::kBold;
+using text_metrics_contract::kRegular;
+using text_metrics_contract::kSentence;
 
 // As stored in the bitmap: each channel multiplied by alpha.
 Color premultiplied(const Color& c) { return {c.red * c.alpha, c.green * c.alpha, c.blue * c.alpha, c.alpha}; }
@@ -109,43 +107,7 @@ private:
     CFRef<CGContextRef> context_;
 };
 
-TEST(CoreTextMetrics, WiderTextAndHeavierWeightsMeasureWider) {
-    const CoreTextMetrics metrics;
-    const std::string label = "Conditional Formatting";
-    EXPECT_GT(metrics.measure(label, kRegular).width, metrics.measure("Conditional", kRegular).width);
-    EXPECT_GT(metrics.measure(label, kSemibold).width, metrics.measure(label, kRegular).width);
-    EXPECT_GT(metrics.measure(label, kBold).width, metrics.measure(label, kSemibold).width);
-    // Only the monospaced design gives narrow and wide letters the same advance.
-    EXPECT_NEAR(metrics.measure("iiii", kMono).width, metrics.measure("WWWW", kMono).width, 0.01);
-    EXPECT_LT(metrics.measure("iiii", kRegular).width + 5, metrics.measure("WWWW", kRegular).width);
-}
-
-TEST(CoreTextMetrics, EmptyTextIsOneEmptyLine) {
-    const CoreTextMetrics metrics;
-    const Size empty = metrics.measure("", kRegular);
-    EXPECT_EQ(empty.width, 0);
-    EXPECT_GT(empty.height, 10);
-    EXPECT_NEAR(empty.height, metrics.measure("Hg", kRegular).height, 0.01);
-    EXPECT_NEAR(metrics.wrappedSize("", kRegular, 100).height, empty.height, 0.01);
-}
-
-TEST(CoreTextMetrics, WrappingKeepsToTheWidthAndBreaksAWordThatIsWider) {
-    const CoreTextMetrics metrics;
-    const double line = metrics.measure("", kRegular).height;
-    const Size sentence = metrics.wrappedSize(kSentence, kRegular, 100);
-    EXPECT_LE(sentence.width, 100);
-    EXPECT_GT(sentence.width, 50);
-    EXPECT_GE(sentence.height, 5 * line - 0.5);
-
-    const Size word = metrics.wrappedSize("Supercalifragilisticexpialidocious", kBold, 100);
-    EXPECT_LE(word.width, 100);
-    EXPECT_GE(word.height, 2 * line - 0.5);
-
-    // Text that fits takes one line, as wide as measured.
-    const Size shortText = metrics.wrappedSize("Short", kRegular, 100);
-    EXPECT_NEAR(shortText.width, metrics.measure("Short", kRegular).width, 0.5);
-    EXPECT_NEAR(shortText.height, line, 0.5);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(CoreText, TextMetricsContract, CoreTextMetrics);
 
 TEST(CGCanvas, FillsTakeStraightAlphaAndRoundedCornersStayClear) {
     Bitmap bitmap(60, 40);
