@@ -108,6 +108,13 @@ private:
         throw LineError{"unknown key " + shown(words_[index])};
     }
 
+    // The one argument, which is one of two words: true for the first.
+    bool either(const std::string& what, const std::string& first, const std::string& second) const {
+        if (words_[1] == first) return true;
+        if (words_[1] == second) return false;
+        throw LineError{"unknown " + what + " " + shown(words_[1]) + " (" + first + ", " + second + ")"};
+    }
+
     std::uint64_t mods(std::size_t index) const {
         if (index >= words_.size()) return 0;
         if (const auto flags = modifiersNamed(words_[index])) return *flags;
@@ -184,10 +191,9 @@ private:
 
     Action fault() const {
         arguments(1, 1, "fault hung|ok");
-        if (words_[1] != "hung" && words_[1] != "ok")
-            throw LineError{"unknown fault " + shown(words_[1]) + " (hung, ok)"};
+        const bool hung = either("fault", "hung", "ok");
         if (front_ == App::finder) throw LineError{"fault needs Excel or PowerPoint in front"};
-        return action::Fault{words_[1] == "hung"};
+        return action::Fault{hung};
     }
 
     // WxH for the primary screen, WxH@X,Y for the others.
@@ -213,10 +219,7 @@ private:
 
     Action appearance() const {
         arguments(1, 1, "appearance dark|light");
-        if (words_[1] != "dark" && words_[1] != "light") {
-            throw LineError{"unknown appearance " + shown(words_[1]) + " (dark, light)"};
-        }
-        return action::Appearance{words_[1] == "dark"};
+        return action::Appearance{either("appearance", "dark", "light")};
     }
 
     // The name becomes a file name in the pictures' folder, so it may not lead anywhere else.
@@ -245,10 +248,7 @@ private:
 
     Action permission() const {
         arguments(1, 1, "permission granted|missing");
-        if (words_[1] != "granted" && words_[1] != "missing") {
-            throw LineError{"unknown permission " + shown(words_[1]) + " (granted, missing)"};
-        }
-        return action::Permission{words_[1] == "granted"};
+        return action::Permission{either("permission", "granted", "missing")};
     }
 
     Action set() const {
