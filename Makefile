@@ -40,10 +40,11 @@ check: setup
 	@scripts/check-layers
 	@git ls-files '*.cpp' '*.h' '*.mm' | xargs clang-format --dry-run --Werror
 
-# Velloquart.app, built and signed (ad hoc unless VELLOQUART_SIGNING_IDENTITY names one); macOS only.
+# Velloquart.app, built, made self-contained and signed (ad hoc unless VELLOQUART_SIGNING_IDENTITY names
+# one) every time; macOS only.
 app: configure
 	@[ "$$(uname -s)" = Darwin ] || { echo "make app: Velloquart.app is built on macOS; here, make check-macos compiles its sources" >&2; exit 1; }
-	@cmake --build --preset default --target Velloquart
+	@cmake --build --preset default --target VelloquartApp
 	@echo "Velloquart.app: build/default/Sources/VelloquartMacOS/Velloquart.app"
 
 # The macOS backend compiled (syntax only) against GNUstep's headers and our declarations; any system.
