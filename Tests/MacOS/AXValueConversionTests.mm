@@ -8,6 +8,7 @@
 #import <Foundation/Foundation.h>
 
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <unistd.h>
 
@@ -178,9 +179,13 @@ TEST(MacAXElement, ATimeOutOnTheApplicationHoldsForItsWholeScopeAndAnotherOnlyFo
     EXPECT_FLOAT_EQ(application.scope->seconds, 1.0f);
     EXPECT_EQ(appAgain.setMessagingTimeout(2.5), AXStatus::success);
     EXPECT_FLOAT_EQ(application.scope->seconds, 2.5f);
-    // The platform refuses a negative time-out, and nothing changes.
+    // A negative or undefined time-out is refused, and nothing changes.
     EXPECT_EQ(app.setMessagingTimeout(-1), AXStatus::illegalArgument);
+    EXPECT_EQ(app.setMessagingTimeout(std::numeric_limits<double>::quiet_NaN()), AXStatus::illegalArgument);
     EXPECT_FLOAT_EQ(application.scope->seconds, 2.5f);
+    // 0 brings back the system's default, for the application and for a handle of its own.
+    EXPECT_EQ(app.setMessagingTimeout(0), AXStatus::success);
+    EXPECT_FLOAT_EQ(application.scope->seconds, 0.0f);
 }
 
 TEST(MacAXSystem, MakesAnApplicationElementForAnyProcessId) {

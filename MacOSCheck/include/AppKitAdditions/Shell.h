@@ -17,13 +17,30 @@ NS_ASSUME_NONNULL_BEGIN
 @property(copy, nullable) NSString* accessibilityDescription;
 @end
 
-@interface NSMenu (VQShell)
-- (void)removeAllItems;
+@interface NSStatusBar (VQShell)
+- (void)removeStatusItem:(NSStatusItem*)item;
 @end
 
-// --- The application: activation policy and about panel
+// --- The menu. GNUstep declares these too, without nullability; Apple's are audited.
+@interface NSMenu (VQShell)
+- (void)removeAllItems;
+- (void)addItem:(NSMenuItem*)newItem;
+@end
+
+@interface NSMenuItem (VQShell)
+- (instancetype)initWithTitle:(NSString*)string action:(nullable SEL)selector keyEquivalent:(NSString*)charCode;
+@end
+
+@interface NSAlert (VQShell)
+- (NSButton*)addButtonWithTitle:(NSString*)title;
+@end
+
+// --- The application: activation policy, activation and about panel
 @interface NSApplication (VQShell)
 - (BOOL)setActivationPolicy:(NSApplicationActivationPolicy)activationPolicy;
+// Cooperative activation; from macOS 14 the flag of the older call is ignored.
+- (void)activate API_AVAILABLE(macos(14.0));
+- (void)activateIgnoringOtherApps:(BOOL)flag API_DEPRECATED("Use -activate", macos(10.0, 14.0));
 @end
 
 typedef NSString* NSAboutPanelOptionKey;

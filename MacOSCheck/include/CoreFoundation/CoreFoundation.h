@@ -19,9 +19,14 @@
 #define CF_ENUM(type, name) \
     enum name : type name;  \
     enum name : type
+// In C++ an options type is its integer type, so that its values combine without casts; the enum only
+// names the flags.
 #define CF_OPTIONS(type, name) \
-    enum name : type name;     \
-    enum name : type
+    type name;                 \
+    enum : name
+// The audited interfaces: every pointer in between is non-null unless it says otherwise.
+#define CF_ASSUME_NONNULL_BEGIN _Pragma("clang assume_nonnull begin")
+#define CF_ASSUME_NONNULL_END _Pragma("clang assume_nonnull end")
 
 typedef unsigned char Boolean;
 typedef unsigned char UInt8;

@@ -9,8 +9,24 @@ typedef struct __CGEventTapProxy* CGEventTapProxy;
 
 typedef uint16_t CGKeyCode;
 typedef uint64_t CGEventMask;
-typedef uint64_t CGEventFlags;
-typedef uint32_t CGEventType;
+// The modifier flags and event types the key listener reads (as plain numbers, in EventTap.h).
+typedef CF_OPTIONS(uint64_t, CGEventFlags) {
+    kCGEventFlagMaskShift = 0x00020000,
+    kCGEventFlagMaskControl = 0x00040000,
+    kCGEventFlagMaskAlternate = 0x00080000,
+    kCGEventFlagMaskCommand = 0x00100000,
+};
+// A real enumeration in C++: an integer is no event type without a cast.
+typedef CF_ENUM(uint32_t, CGEventType) {
+    kCGEventLeftMouseDown = 1,
+    kCGEventRightMouseDown = 3,
+    kCGEventKeyDown = 10,
+    kCGEventKeyUp = 11,
+    kCGEventFlagsChanged = 12,
+    kCGEventOtherMouseDown = 25,
+    kCGEventTapDisabledByTimeout = 0xFFFFFFFE,
+    kCGEventTapDisabledByUserInput = 0xFFFFFFFF,
+};
 
 typedef CF_ENUM(uint32_t, CGEventField) {
     kCGKeyboardEventKeycode = 9,
@@ -33,20 +49,26 @@ typedef CF_ENUM(uint32_t, CGEventTapOptions) {
     kCGEventTapOptionDefault = 0,
 };
 
-typedef CGEventRef (*CGEventTapCallBack)(CGEventTapProxy proxy, CGEventType type, CGEventRef event, void* userInfo);
+CF_ASSUME_NONNULL_BEGIN
 
-VQ_EXTERN_C CGEventSourceRef CGEventSourceCreate(CGEventSourceStateID stateID) CF_RETURNS_RETAINED;
-VQ_EXTERN_C CGEventRef CGEventCreateKeyboardEvent(CGEventSourceRef source, CGKeyCode virtualKey,
-                                                  bool keyDown) CF_RETURNS_RETAINED;
-VQ_EXTERN_C CGEventFlags CGEventGetFlags(CGEventRef event);
-VQ_EXTERN_C void CGEventSetFlags(CGEventRef event, CGEventFlags flags);
-VQ_EXTERN_C void CGEventKeyboardSetUnicodeString(CGEventRef event, UniCharCount stringLength,
-                                                 const UniChar* unicodeString);
-VQ_EXTERN_C int64_t CGEventGetIntegerValueField(CGEventRef event, CGEventField field);
-VQ_EXTERN_C void CGEventSetIntegerValueField(CGEventRef event, CGEventField field, int64_t value);
-VQ_EXTERN_C void CGEventPostToPid(pid_t pid, CGEventRef event);
+typedef CGEventRef _Nullable (*CGEventTapCallBack)(CGEventTapProxy proxy, CGEventType type, CGEventRef event,
+                                                   void* _Nullable userInfo);
 
-VQ_EXTERN_C CFMachPortRef CGEventTapCreate(CGEventTapLocation tap, CGEventTapPlacement place, CGEventTapOptions options,
-                                           CGEventMask eventsOfInterest, CGEventTapCallBack callback,
-                                           void* userInfo) CF_RETURNS_RETAINED;
+VQ_EXTERN_C CGEventSourceRef _Nullable CGEventSourceCreate(CGEventSourceStateID stateID) CF_RETURNS_RETAINED;
+VQ_EXTERN_C CGEventRef _Nullable CGEventCreateKeyboardEvent(CGEventSourceRef _Nullable source, CGKeyCode virtualKey,
+                                                            bool keyDown) CF_RETURNS_RETAINED;
+VQ_EXTERN_C CGEventFlags CGEventGetFlags(CGEventRef _Nullable event);
+VQ_EXTERN_C void CGEventSetFlags(CGEventRef _Nullable event, CGEventFlags flags);
+VQ_EXTERN_C void CGEventKeyboardSetUnicodeString(CGEventRef _Nullable event, UniCharCount stringLength,
+                                                 const UniChar* _Nullable unicodeString);
+VQ_EXTERN_C int64_t CGEventGetIntegerValueField(CGEventRef _Nullable event, CGEventField field);
+VQ_EXTERN_C void CGEventSetIntegerValueField(CGEventRef _Nullable event, CGEventField field, int64_t value);
+VQ_EXTERN_C void CGEventPostToPid(pid_t pid, CGEventRef _Nullable event);
+
+VQ_EXTERN_C CFMachPortRef _Nullable CGEventTapCreate(CGEventTapLocation tap, CGEventTapPlacement place,
+                                                     CGEventTapOptions options, CGEventMask eventsOfInterest,
+                                                     CGEventTapCallBack callback,
+                                                     void* _Nullable userInfo) CF_RETURNS_RETAINED;
 VQ_EXTERN_C void CGEventTapEnable(CFMachPortRef tap, bool enable);
+
+CF_ASSUME_NONNULL_END

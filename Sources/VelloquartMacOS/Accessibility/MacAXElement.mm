@@ -2,6 +2,7 @@
 
 #import <Foundation/Foundation.h>
 
+#include <limits>
 #include <utility>
 
 #include "VelloquartMacOS/Accessibility/AXValueConversion.h"
@@ -105,17 +106,16 @@ AXStatus MacAXElement::setAttributeValue(std::string_view attribute, const AXVal
 }
 
 AXStatus MacAXElement::setMessagingTimeout(double seconds) const {
-    // The platform judges the value; what it accepts is kept for the requests to come.
+    // NOTE: the time-out asked for is kept before the platform is told, since it is applied again before every
+    // request: were a failed call to leave the old one stored, a reset to the default (0) could never take hold.
+    if (!(seconds >= 0) || seconds > std::numeric_limits<float>::max()) return AXStatus::illegalArgument;
     const auto timeout = static_cast<float>(seconds);
-    if (const AXError error = AXUIElementSetMessagingTimeout(element_.get(), timeout); error != kAXErrorSuccess) {
-        return toStatus(error);
-    }
     if (CFEqual(element_.get(), scope_->application.get())) {
         scope_->seconds = timeout;
     } else {
         ownTimeout_ = timeout;
     }
-    return AXStatus::success;
+    return toStatus(AXUIElementSetMessagingTimeout(element_.get(), timeout));
 }
 
 bool MacAXElement::isEqual(const AXElement& other) const {

@@ -12,6 +12,10 @@ public:
     void orderFrontStandardAboutPanel(const AboutOptions& options) override;
     void terminate() override;
     std::optional<std::string> shortVersion() const override;
+
+    // Brings this application to the front: `activate` from macOS 14, where `activateIgnoringOtherApps:`
+    // is deprecated and no longer forces activation; before it, the older call.
+    static void bringToFront();
 };
 
 }  // namespace velloquart::macos

@@ -12,7 +12,15 @@ void MacApplication::setActivationPolicy(ActivationPolicy policy) {
     [NSApplication.sharedApplication setActivationPolicy:static_cast<NSApplicationActivationPolicy>(policy)];
 }
 
-void MacApplication::activateIgnoringOtherApps() { [NSApplication.sharedApplication activateIgnoringOtherApps:YES]; }
+void MacApplication::activateIgnoringOtherApps() { bringToFront(); }
+
+void MacApplication::bringToFront() {
+    if (@available(macOS 14.0, *)) {
+        [NSApplication.sharedApplication activate];
+    } else {
+        [NSApplication.sharedApplication activateIgnoringOtherApps:YES];
+    }
+}
 
 void MacApplication::orderFrontStandardAboutPanel(const AboutOptions& options) {
     NSAttributedString* credits =

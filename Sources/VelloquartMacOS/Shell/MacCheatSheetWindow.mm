@@ -2,6 +2,7 @@
 
 #import <AppKit/AppKit.h>
 
+#include "VelloquartMacOS/Shell/MacApplication.h"
 #include "VelloquartMacOS/Support/Strings.h"
 
 #include <algorithm>
@@ -216,7 +217,7 @@ MacCheatSheetWindow::MacCheatSheetWindow(CheatSheet model)
 MacCheatSheetWindow::~MacCheatSheetWindow() { [window_ close]; }
 
 void MacCheatSheetWindow::show() {
-    [NSApplication.sharedApplication activateIgnoringOtherApps:YES];
+    MacApplication::bringToFront();
     [window_ makeKeyAndOrderFront:nil];
     [window_ makeFirstResponder:searchField_];
 }
