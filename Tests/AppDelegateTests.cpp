@@ -204,6 +204,54 @@ TEST_F(AppDelegateTest, WithoutPermissionTheOnboardingAsksAndThePollStartsTheLis
     EXPECT_EQ(desk.eventTap().createdCount(), 1u) << "the poll has stopped";
 }
 
+TEST_F(AppDelegateTest, PermissionTakenAwayWhileRunningRemovesTheTapAndOnboardsAgain) {
+    auto& excel = desk.launch(sim::OfficeModel::excel());
+    desk.activate(excel);
+    desk.alerts().answerNextWith("Later");
+    launch();
+    desk.eventTap().post(optionDown());
+    desk.eventTap().post(optionUp());
+    settle();
+    ASSERT_TRUE(app->controller()->sessionActive());
+
+    // As macOS does when the switch goes off in System Settings: the tap is switched off.
+    desk.accessibility().setTrusted(false);
+    desk.eventTap().disable(kEventTapDisabledByUserInput);
+    settle();
+    settle();  // the main thread's cancel, carried out on the work queue
+    EXPECT_FALSE(desk.eventTap().anyEnabled()) << "never switched on again without the permission";
+    EXPECT_FALSE(app->interceptor().listening());
+    EXPECT_FALSE(app->controller()->sessionActive()) << "the open session ended with it";
+    ASSERT_EQ(desk.alerts().shown().size(), 1u);
+    EXPECT_EQ(desk.alerts().shown()[0].message, "Turn on Velloquart in Accessibility");
+    EXPECT_EQ(icon().image(), "bolt.horizontal");
+    EXPECT_EQ(optionH(), TapDecision::pass);
+
+    desk.accessibility().setTrusted(true);
+    advance(1.0);
+    EXPECT_EQ(desk.eventTap().createdCount(), 2u) << "the onboarding's poll starts a new tap";
+    EXPECT_EQ(toastShown(), "Velloquart is on");
+    EXPECT_EQ(icon().image(), "bolt.horizontal.fill");
+    EXPECT_EQ(optionH(), TapDecision::swallow);
+}
+
+TEST_F(AppDelegateTest, ATapWhosePortWentAwayIsReplacedAtOnceWhileThePermissionHolds) {
+    auto& excel = desk.launch(sim::OfficeModel::excel());
+    desk.activate(excel);
+    launch();
+    desk.eventTap().disable(kEventTapDisabledByTimeout);
+    settle();
+    EXPECT_EQ(desk.eventTap().createdCount(), 1u) << "a tap the system switched off is switched on again";
+    EXPECT_EQ(optionH(), TapDecision::swallow);
+
+    desk.eventTap().invalidate();
+    EXPECT_EQ(optionH(), TapDecision::pass) << "no tap until the main thread hears of it";
+    desk.mainQueue().pump();
+    EXPECT_EQ(desk.eventTap().createdCount(), 2u);
+    EXPECT_TRUE(desk.alerts().shown().empty());
+    EXPECT_EQ(optionH(), TapDecision::swallow);
+}
+
 TEST_F(AppDelegateTest, OpenSettingsPromptsAndOpensTheAccessibilityList) {
     desk.accessibility().setTrusted(false);
     desk.alerts().answerNextWith("Open Settings");

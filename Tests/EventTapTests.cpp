@@ -54,9 +54,39 @@ TEST(SimEventTap, SwitchedOffTapHearsWhyAndMissesEventsUntilItSwitchesOnAgain) {
     ASSERT_EQ(recorder.seen.size(), 1u);
     EXPECT_EQ(recorder.seen[0].type, kEventTapDisabledByUserInput);  // outside the mask, still delivered
 
-    tap->enable();
+    EXPECT_TRUE(tap->enable());
     EXPECT_TRUE(system.anyEnabled());
     EXPECT_EQ(system.post(kKeyDown), TapDecision::swallow);
+}
+
+TEST(SimEventTap, WithoutThePermissionASwitchedOffTapStaysOff) {
+    std::atomic<bool> trusted{true};
+    SimEventTap system([&] { return trusted.load(); });
+    Recorder recorder;
+    const auto tap = system.create(eventMaskBit(kEventKeyDown), recorder.callback());
+    tap->run("Velloquart.KeyTap");
+    trusted = false;
+    system.disable(kEventTapDisabledByTimeout);
+    EXPECT_FALSE(tap->enable());
+    EXPECT_FALSE(system.anyEnabled());
+    EXPECT_EQ(system.post(kKeyDown), TapDecision::pass);
+    trusted = true;
+    EXPECT_TRUE(tap->enable());
+    EXPECT_EQ(system.post(kKeyDown), TapDecision::swallow);
+}
+
+TEST(SimEventTap, AnInvalidatedPortIsTheTapsLastEventOnItsThread) {
+    SimEventTap system;
+    Recorder recorder;
+    const auto tap = system.create(eventMaskBit(kEventKeyDown), recorder.callback());
+    tap->run("Velloquart.KeyTap");
+    system.invalidate();
+    ASSERT_EQ(recorder.seen.size(), 1u);
+    EXPECT_EQ(recorder.seen[0].type, kEventTapEnded);
+    EXPECT_EQ(recorder.threads, std::vector<std::string>{"Velloquart.KeyTap"});
+    EXPECT_FALSE(system.anyEnabled());
+    EXPECT_EQ(system.post(kKeyDown), TapDecision::pass);
+    EXPECT_EQ(recorder.seen.size(), 1u);
 }
 
 TEST(SimEventTap, NewestTapDecidesFirstAndASwallowEndsTheChain) {

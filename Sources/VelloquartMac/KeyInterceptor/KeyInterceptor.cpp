@@ -83,13 +83,27 @@ void KeyInterceptor::setCallbacks(Callbacks callbacks) {
     callbacks_.store(callbackSets_.back().get(), std::memory_order_release);
 }
 
-bool KeyInterceptor::start() {
+bool KeyInterceptor::start(std::function<void()> tapLost) {
     if (tap_) return true;
     auto port = eventTap_.create(kEventMask, [this](const TapEvent& event) { return handle(event); });
     if (!port) return false;
+    tapLost_ = std::move(tapLost);
+    tapLostReported_ = false;
     tap_ = std::move(port);
+    tapForThread_ = tap_.get();
     tap_->run("Velloquart.KeyTap");
     return true;
+}
+
+void KeyInterceptor::stop() {
+    std::exchange(tap_, nullptr).reset();  // the thread has ended when this returns
+    tapForThread_ = nullptr;
+    optionDownAt_.reset();
+    keyPressedDuringOption_ = false;
+}
+
+void KeyInterceptor::tapLost() {
+    if (!tapLostReported_.exchange(true) && tapLost_) tapLost_();
 }
 
 void KeyInterceptor::setSupportedBundleIDs(std::set<std::string> bundleIDs) {
@@ -108,7 +122,11 @@ void KeyInterceptor::applicationActivated(const std::optional<RunningApplication
 
 TapDecision KeyInterceptor::handle(const TapEvent& event) {
     if (event.type == kEventTapDisabledByTimeout || event.type == kEventTapDisabledByUserInput) {
-        if (tap_) tap_->enable();
+        if (!tapForThread_->enable()) tapLost();
+        return TapDecision::pass;
+    }
+    if (event.type == kEventTapEnded) {
+        tapLost();
         return TapDecision::pass;
     }
     // Our own posted keys must reach the application untouched, Option events included.

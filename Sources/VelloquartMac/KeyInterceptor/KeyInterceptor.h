@@ -84,9 +84,15 @@ public:
     void setCallbacks(Callbacks callbacks);
 
     // Installs the tap and its thread "Velloquart.KeyTap". False when the system refuses the tap (a
-    // later call tries again); true, and nothing changes, once a tap exists. There is no stop:
-    // `enabled` false lets everything through.
-    bool start();
+    // later call tries again); true, and nothing changes, once a tap exists. `enabled` false lets
+    // everything through. `tapLost` is called once, on the tap thread, when the tap is gone for good:
+    // its port went away, or the system switched it off and it could not be switched on again (no
+    // Accessibility permission). The owner then calls stop() from the main thread and starts over.
+    bool start(std::function<void()> tapLost = {});
+    // Removes the tap and ends its thread; start() may install a new one. Main thread, never the tap's.
+    void stop();
+    // Whether a tap is installed (main thread).
+    bool listening() const { return tap_ != nullptr; }
 
     // The applications whose keymaps are loaded; also decides `supportedFrontmost` for the current
     // frontmost application.
@@ -120,6 +126,7 @@ private:
     TapDecision keyDownWithoutSession(std::int64_t code, std::uint64_t flags, const Wired& callbacks);
     void modifierChanged(std::int64_t code, std::uint64_t flags);
     TapDecision swallowRecorded(std::int64_t code);
+    void tapLost();
 
     Workspace& workspace_;
     EventTap& eventTap_;
@@ -140,7 +147,12 @@ private:
     std::unordered_set<std::int64_t> swallowedKeyCodes_;
 
     Subscription activations_;
-    std::unique_ptr<EventTapPort> tap_;  // set once by start(), on the main thread, before its thread runs
+    // Main thread only.
+    std::unique_ptr<EventTapPort> tap_;
+    // The same port for the tap thread: set before that thread runs and cleared after it ended.
+    EventTapPort* tapForThread_ = nullptr;
+    std::function<void()> tapLost_;  // written only while no tap thread runs
+    std::atomic<bool> tapLostReported_{false};
 };
 
 }  // namespace velloquart

@@ -19,6 +19,9 @@ inline constexpr std::uint32_t kEventOtherMouseDown = 25;
 // Not input: the system reports that it switched the tap off, for a slow callback or by user input.
 inline constexpr std::uint32_t kEventTapDisabledByTimeout = 0xFFFFFFFE;
 inline constexpr std::uint32_t kEventTapDisabledByUserInput = 0xFFFFFFFF;
+// Not input and not the system's number: the tap's port is gone (the system removed the tap), so no
+// event will follow; the last call on the tap's thread, which ends after it.
+inline constexpr std::uint32_t kEventTapEnded = 0xFFFFFFFD;
 
 // One bit (1 << type) per event type the tap receives. The two "disabled" reports always arrive.
 constexpr std::uint64_t eventMaskBit(std::uint32_t type) { return std::uint64_t{1} << type; }
@@ -43,8 +46,10 @@ public:
     // Starts the thread named `threadName` that switches the tap on and then hands it every event,
     // one at a time, until the port is destroyed. Call once.
     virtual void run(const std::string& threadName) = 0;
-    // Switches the tap on again after the system switched it off. Any thread.
-    virtual void enable() = 0;
+    // Switches the tap on again after the system switched it off, and says so; false, leaving it off,
+    // once the process has lost the Accessibility permission (switching a tap on then can freeze the
+    // whole session's keyboard and mouse) or the port is being destroyed. Any thread.
+    virtual bool enable() = 0;
 };
 
 class EventTap {

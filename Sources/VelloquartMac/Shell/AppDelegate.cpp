@@ -155,13 +155,33 @@ void AppDelegate::updateStatusIcon() {
 }
 
 void AppDelegate::startListener(bool announce) {
-    if (!interceptor_->start()) {
+    // Told on the tap thread; dealt with on the main thread, by a delegate that is still there.
+    const auto lost = [this, alive = std::weak_ptr<Current>(current_)] {
+        mac_.mainQueue.async([this, alive] {
+            if (alive.lock()) listenerLost();
+        });
+    };
+    if (!interceptor_->start(lost)) {
         overlay_.toast(kCouldNotStart, kCouldNotStartDetail);
     } else if (announce) {
         overlay_.toast("Velloquart is on",
                        "Press Option in Excel or PowerPoint, then type a Windows shortcut like H O I.");
     }
     updateStatusIcon();
+}
+
+void AppDelegate::listenerLost() {
+    if (!interceptor_->listening()) return;  // stopped already
+    interceptor_->stop();
+    if (const auto current = controller(); current && current->sessionActive()) {
+        current->handle(KeyInterceptor::Command::cancel());
+    }
+    if (core_.ax.isProcessTrusted()) {
+        startListener(false);
+        return;
+    }
+    updateStatusIcon();
+    if (!permissionTimer_) showPermissionOnboarding();
 }
 
 void AppDelegate::showPermissionOnboarding() {

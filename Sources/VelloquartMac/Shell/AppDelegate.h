@@ -94,6 +94,8 @@ private:
     void showPermissionOnboarding();
     // Starts the keyboard listener; `announce`: says so in a toast when it starts.
     void startListener(bool announce);
+    // The listener's tap is gone: a new one while the permission holds, else back to onboarding.
+    void listenerLost();
 
     const CorePlatform core_;
     const MacPlatform mac_;

@@ -25,15 +25,20 @@ bool isDisabledReport(std::uint32_t type) {
 }
 
 // The system's callback: the event as a plain record for the port's callback, then let through or dropped.
+// The tap's thread has no autorelease pool of its own, and the port's callback reaches AppKit (the workspace).
 CGEventRef handleTapEvent(CGEventTapProxy /*proxy*/, CGEventType type, CGEventRef event, void* context) {
-    const auto& callback = *static_cast<const EventTap::Callback*>(context);
-    TapEvent record{.type = static_cast<std::uint32_t>(type)};
-    if (!isDisabledReport(record.type) && event) {
-        if (carriesKeyCode(record.type)) record.keyCode = CGEventGetIntegerValueField(event, kCGKeyboardEventKeycode);
-        record.flags = CGEventGetFlags(event);
-        record.userData = CGEventGetIntegerValueField(event, kCGEventSourceUserData);
+    @autoreleasepool {
+        const auto& callback = *static_cast<const EventTap::Callback*>(context);
+        TapEvent record{.type = static_cast<std::uint32_t>(type)};
+        if (!isDisabledReport(record.type) && event) {
+            if (carriesKeyCode(record.type)) {
+                record.keyCode = CGEventGetIntegerValueField(event, kCGKeyboardEventKeycode);
+            }
+            record.flags = CGEventGetFlags(event);
+            record.userData = CGEventGetIntegerValueField(event, kCGEventSourceUserData);
+        }
+        return callback(record) == TapDecision::pass ? event : nullptr;
     }
-    return callback(record) == TapDecision::pass ? event : nullptr;
 }
 
 // The tap's Mach port: switched off and invalidated when it goes, so that the system drops the tap.
@@ -110,8 +115,9 @@ public:
         const std::shared_ptr<TapThreadState> state = state_;
         const CFMachPortRef port = port_.get();
         const CFRunLoopSourceRef source = source_.get();
+        const EventTap::Callback* callback = callback_.get();
         NSThread* thread = [[NSThread alloc] initWithBlock:^{
-          serve(*state, port, source);
+          serve(*state, port, source, *callback);
         }];
         thread.name = toNSString(threadName);
         thread.qualityOfService = NSQualityOfServiceUserInteractive;
@@ -121,12 +127,18 @@ public:
         state_->changed.wait(lock, [&] { return state_->loop != nullptr || state_->finished; });
     }
 
-    void enable() override {
-        if (!stopping_) CGEventTapEnable(port_.get(), true);
+    // NOTE: once the Accessibility permission is taken away, switching an active tap on again is reported
+    // to freeze the keyboard and mouse of the whole session; the tap stays off and its owner starts over.
+    bool enable() override {
+        if (stopping_ || !AXIsProcessTrusted()) return false;
+        CGEventTapEnable(port_.get(), true);
+        return true;
     }
 
 private:
-    static void serve(TapThreadState& state, CFMachPortRef port, CFRunLoopSourceRef source) {
+    // The callback outlives the thread: the port's destructor waits for it before its members go.
+    static void serve(TapThreadState& state, CFMachPortRef port, CFRunLoopSourceRef source,
+                      const EventTap::Callback& callback) {
         const CFRunLoopRef loop = CFRunLoopGetCurrent();
         {
             const RunLoopSourceAdded added(loop, source);
@@ -141,6 +153,18 @@ private:
             }
             state.changed.notify_all();
             if (running) CFRunLoopRun();
+        }
+        // The loop also returns, with no one asking, when the system invalidates the port and so takes the
+        // tap's source away: the owner hears of it as the tap's last event.
+        bool asked = false;
+        {
+            const std::lock_guard lock(state.mutex);
+            asked = state.stopping;
+        }
+        if (!asked) {
+            @autoreleasepool {
+                callback(TapEvent{.type = kEventTapEnded});
+            }
         }
         const std::lock_guard lock(state.mutex);
         state.finished = true;

@@ -95,7 +95,7 @@ private:
     SimWorkspace workspace_;
     SimKeyPoster keyPoster_;
     SimAccessibility accessibility_;
-    SimEventTap eventTap_;
+    SimEventTap eventTap_{[this] { return accessibility_.isProcessTrusted(); }};
     SimKeyboardLayout keyboardLayout_;
     SimMainQueue mainQueue_{clock_};
     SimScreens screens_;

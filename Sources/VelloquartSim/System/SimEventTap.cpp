@@ -26,7 +26,13 @@ struct SimEventTap::Port {
         enabled = running = true;
         changed.notify_all();
         for (;;) {
-            changed.wait(lock, [&] { return pending || stopping; });
+            changed.wait(lock, [&] { return pending || stopping || invalidated; });
+            if (invalidated && !stopping) {
+                lock.unlock();
+                callback(TapEvent{.type = kEventTapEnded});
+                lock.lock();
+                break;
+            }
             if (!pending) break;
             const TapEvent event = *std::exchange(pending, std::nullopt);
             lock.unlock();
@@ -58,6 +64,22 @@ struct SimEventTap::Port {
         enabled = on;
     }
 
+    bool enableUnlessStopping() {
+        const std::lock_guard lock(mutex);
+        if (stopping) return false;
+        enabled = true;
+        return true;
+    }
+
+    // Returns once the tap's thread has told its owner and ended.
+    void invalidate() {
+        std::unique_lock lock(mutex);
+        invalidated = true;
+        enabled = false;
+        changed.notify_all();
+        changed.wait(lock, [&] { return finished || !running || stopping; });
+    }
+
     const std::uint64_t eventMask;
     const Callback callback;
     std::mutex postMutex;
@@ -66,6 +88,7 @@ struct SimEventTap::Port {
     bool running = false;
     bool enabled = false;
     bool stopping = false;
+    bool invalidated = false;
     bool finished = false;
     std::optional<TapEvent> pending;
     std::optional<TapDecision> decision;
@@ -75,7 +98,8 @@ namespace {
 
 class SimEventTapPort final : public EventTapPort {
 public:
-    explicit SimEventTapPort(std::shared_ptr<SimEventTap::Port> port) : port_(std::move(port)) {}
+    SimEventTapPort(std::shared_ptr<SimEventTap::Port> port, std::function<bool()> trusted)
+        : port_(std::move(port)), trusted_(std::move(trusted)) {}
     SimEventTapPort(const SimEventTapPort&) = delete;
     SimEventTapPort& operator=(const SimEventTapPort&) = delete;
 
@@ -95,14 +119,17 @@ public:
         port_->changed.wait(lock, [&] { return port_->running; });
     }
 
-    void enable() override { port_->setEnabled(true); }
+    bool enable() override { return trusted_() && port_->enableUnlessStopping(); }
 
 private:
     std::shared_ptr<SimEventTap::Port> port_;
+    std::function<bool()> trusted_;
     std::unique_ptr<NamedThread> thread_;
 };
 
 }  // namespace
+
+SimEventTap::SimEventTap(std::function<bool()> trusted) : trusted_(std::move(trusted)) {}
 
 std::unique_ptr<EventTapPort> SimEventTap::create(std::uint64_t eventMask, Callback callback) {
     const std::lock_guard lock(mutex_);
@@ -111,7 +138,7 @@ std::unique_ptr<EventTapPort> SimEventTap::create(std::uint64_t eventMask, Callb
     std::erase_if(ports_, [](const auto& weak) { return weak.expired(); });
     ports_.push_back(port);
     ++created_;
-    return std::make_unique<SimEventTapPort>(std::move(port));
+    return std::make_unique<SimEventTapPort>(std::move(port), trusted_);
 }
 
 std::vector<std::shared_ptr<SimEventTap::Port>> SimEventTap::livePorts() const {
@@ -135,6 +162,10 @@ void SimEventTap::disable(std::uint32_t reason) {
         port->setEnabled(false);
         port->deliver(TapEvent{.type = reason});
     }
+}
+
+void SimEventTap::invalidate() {
+    for (const auto& port : livePorts()) port->invalidate();
 }
 
 void SimEventTap::refuseCreation(bool refuse) {

@@ -4,6 +4,7 @@
 // decision to the caller, so an event script is a plain sequence of calls. Thread-safe.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -14,6 +15,10 @@ namespace velloquart::sim {
 
 class SimEventTap final : public EventTap {
 public:
+    // `trusted`: whether the process has the Accessibility permission now; a port, like the Mac's,
+    // refuses to be switched on again without it.
+    explicit SimEventTap(std::function<bool()> trusted = [] { return true; });
+
     std::unique_ptr<EventTapPort> create(std::uint64_t eventMask, Callback callback) override;
 
     // The event as the system delivers it: to every running, switched-on tap whose mask holds its type,
@@ -23,6 +28,9 @@ public:
     // (kEventTapDisabledByTimeout or kEventTapDisabledByUserInput); until a tap enables itself
     // again, events pass it by.
     void disable(std::uint32_t reason);
+    // The system invalidates every running tap's port: each tap's thread reports kEventTapEnded and
+    // ends (this returns once they have); later events pass them by.
+    void invalidate();
 
     // While true, create() is refused, as without Accessibility permission.
     void refuseCreation(bool refuse);
@@ -36,6 +44,7 @@ public:
 private:
     std::vector<std::shared_ptr<Port>> livePorts() const;
 
+    const std::function<bool()> trusted_;
     mutable std::mutex mutex_;
     bool refuse_ = false;
     std::size_t created_ = 0;
