@@ -1,6 +1,7 @@
 // The application on the simulated desktop from launch on: settings and their defaults, keymaps per
 // enabled application, the status icon, the permission onboarding and its poll, the status menu and
-// its actions, and replacing the controller while the interceptor runs.
+// its actions, replacing the controller while the interceptor runs, and what switching off and
+// quitting leave behind.
 #include <set>
 #include <string>
 #include <vector>
@@ -9,11 +10,12 @@
 
 #include "KeyInterceptorTesting.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartMac/Overlay/OverlayView.h"
 #include "VelloquartMac/Overlay/ToastView.h"
 #include "VelloquartMac/Shell/AppDelegate.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
-#include "VelloquartSim/System/SimSerialQueue.h"
+#include "velloquart/Simulate/WorkQueues.h"
 
 namespace velloquart {
 namespace {
@@ -51,11 +53,7 @@ protected:
         options.loadKeymap = [this](const std::string& name) {
             return missing.contains(name) ? nullptr : bundledKeymap(name);
         };
-        options.makeWorkQueue = [this] {
-            auto queue = std::make_unique<sim::SimSerialQueue>("Velloquart.work");
-            queues.push_back(queue.get());
-            return queue;
-        };
+        options.makeWorkQueue = [this] { return queues.make(); };
         options.makeCheatSheetWindow = [this](CheatSheet model) {
             auto window = std::make_unique<CountingWindow>(std::move(model), windowShows);
             windows.push_back(window.get());
@@ -66,9 +64,11 @@ protected:
         desk.mainQueue().pump();
         return *app;
     }
+    // Every work queue alive, a replaced controller's too, and the main queue, until nothing is left.
     void settle() {
-        for (auto* queue : queues) queue->waitUntilIdle();
-        desk.mainQueue().pump();
+        do {
+            queues.waitUntilIdle();
+        } while (desk.mainQueue().pump() > 0);
     }
     void advance(double seconds) {
         desk.clock().sleep(seconds);
@@ -106,12 +106,36 @@ protected:
         }
         return "";
     }
+    // Whether the HUD is on screen.
+    bool hudShown() const {
+        for (const auto* panel : desk.panels().panels()) {
+            if (dynamic_cast<const OverlayView*>(panel->contentView().get()) && panel->isVisible()) return true;
+        }
+        return false;
+    }
     TapDecision optionH() { return desk.eventTap().post(keyDown(kKeyH, kFlagAlternate)); }
+    TapDecision press(std::int64_t code) {
+        const auto decision = desk.eventTap().post(keyDown(code));
+        desk.eventTap().post(testing::keyUp(code));
+        return decision;
+    }
+    // Option tapped, then H O: the Home tab, and the Format menu opened by navigation.
+    void openFormatMenu(sim::SimOffice& excel) {
+        desk.eventTap().post(optionDown());
+        desk.eventTap().post(optionUp());
+        settle();
+        press(kKeyH);
+        settle();
+        press(testing::kKeyO);
+        settle();
+        ASSERT_EQ(excel.openPopupCount(), 1u);
+        ASSERT_TRUE(hudShown());
+    }
 
     mutable sim::SimDesktop desk;
     sim::SimScriptRunner scripts;
     std::set<std::string> missing;  // keymaps that cannot be loaded
-    std::vector<sim::SimSerialQueue*> queues;
+    cli::simulate::WorkQueues queues;
     std::vector<CountingWindow*> windows;  // made by the delegate, which owns them
     int windowShows = 0;
     std::unique_ptr<AppDelegate> app;  // last: goes first
@@ -375,8 +399,93 @@ TEST_F(AppDelegateTest, UseInPowerPointOffReplacesTheControllerMidSession) {
     EXPECT_EQ(optionH(), TapDecision::pass) << "PowerPoint's keys pass from now on";
     desk.activate(excel);
     EXPECT_EQ(optionH(), TapDecision::swallow);
-    advance(2);  // the old controller is let go on the main thread
+    settle();  // the old controller is let go on the main thread once its session has ended
     EXPECT_EQ(old.use_count(), 1) << "only this test holds it now";
+}
+
+// Without the replaced controller going as soon as nothing can reach it, every switch would leave a
+// work thread behind until time passed, and a script's time passes only when it says so.
+TEST_F(AppDelegateTest, SwitchingAnApplicationOverAndOverKeepsOneWorkQueue) {
+    auto& excel = desk.launch(sim::OfficeModel::excel());
+    desk.activate(excel);
+    launch();
+    for (int i = 0; i < 100; ++i) {
+        if (i % 10 == 0) {
+            desk.eventTap().post(optionDown());
+            desk.eventTap().post(optionUp());
+        }
+        choose("Use in PowerPoint");
+        settle();
+        ASSERT_EQ(queues.alive(), 1u) << "after switch " << i + 1;
+    }
+    EXPECT_EQ(supported(), (std::set<std::string>{kExcel, kPowerPoint})) << "an even number of switches";
+    EXPECT_FALSE(hudShown());
+    desk.eventTap().post(optionDown());
+    desk.eventTap().post(optionUp());
+    settle();
+    EXPECT_TRUE(app->controller()->sessionActive()) << "the newest controller takes the keys";
+    EXPECT_TRUE(hudShown());
+}
+
+// Switching off what a session runs in ends the session on screen: the popups navigation opened
+// close, the HUD goes and stays gone, and keys reach the application.
+class AppDelegateSwitchOffTest : public AppDelegateTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(AppDelegateSwitchOffTest, MidSessionEndsTheSessionOnScreen) {
+    auto& excel = desk.launch(sim::OfficeModel::excel());
+    desk.activate(excel);
+    launch();
+    openFormatMenu(excel);
+
+    choose(GetParam());
+    settle();
+    EXPECT_EQ(excel.openPopupCount(), 0u);
+    EXPECT_FALSE(hudShown());
+    EXPECT_FALSE(app->controller()->sessionActive());
+    advance(60);
+    EXPECT_FALSE(hudShown()) << "a minute later";
+    EXPECT_EQ(optionH(), TapDecision::pass);
+    EXPECT_EQ(press(kKeyH), TapDecision::pass);
+    settle();
+    EXPECT_TRUE(excel.commandLog().empty());
+
+    choose(GetParam());
+    EXPECT_EQ(optionH(), TapDecision::swallow) << "on again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, AppDelegateSwitchOffTest, ::testing::Values("Use in Excel", "Enabled"),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                             std::string name = param.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST_F(AppDelegateTest, QuitMidSessionClosesItsPopupsAndRemovesTheTapBeforeItTerminates) {
+    auto& excel = desk.launch(sim::OfficeModel::excel());
+    desk.activate(excel);
+    launch();
+    openFormatMenu(excel);
+
+    choose("Quit Velloquart");
+    EXPECT_FALSE(app->interceptor().listening()) << "the tap is removed at once";
+    settle();
+    EXPECT_TRUE(desk.application().terminated());
+    EXPECT_EQ(excel.openPopupCount(), 0u);
+    EXPECT_FALSE(hudShown());
+    EXPECT_FALSE(desk.eventTap().anyEnabled());
+    EXPECT_EQ(optionH(), TapDecision::pass);
+}
+
+TEST_F(AppDelegateTest, AfterQuitAGrantedPermissionStartsNothing) {
+    desk.accessibility().setTrusted(false);
+    desk.alerts().answerNextWith("Later");
+    launch();
+    choose("Quit Velloquart");
+    EXPECT_TRUE(desk.application().terminated());
+    desk.accessibility().setTrusted(true);
+    advance(5);
+    EXPECT_EQ(desk.eventTap().createdCount(), 0u);
+    EXPECT_EQ(toastShown(), "");
 }
 
 TEST_F(AppDelegateTest, TheShortcutWindowIsMadeOnceWithEveryKeymapWhateverTheSwitches) {

@@ -41,15 +41,13 @@ TEST(SimSerialQueue, KeepsEachProducersOrderWhenSeveralThreadsEnqueue) {
     constexpr int kEach = 200;
     std::vector<std::vector<int>> seen(kThreads);
     SimSerialQueue queue("Velloquart.work");
-    {
-        std::vector<std::jthread> producers;
-        for (int t = 0; t < kThreads; ++t) {
-            producers.emplace_back([&, t] {
-                for (int i = 0; i < kEach; ++i)
-                    queue.async([&, t, i] { seen[static_cast<std::size_t>(t)].push_back(i); });
-            });
-        }
+    std::vector<std::thread> producers;
+    for (int t = 0; t < kThreads; ++t) {
+        producers.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) queue.async([&, t, i] { seen[static_cast<std::size_t>(t)].push_back(i); });
+        });
     }
+    for (auto& producer : producers) producer.join();
     queue.waitUntilIdle();
     for (const auto& one : seen) {
         ASSERT_EQ(one.size(), static_cast<std::size_t>(kEach));

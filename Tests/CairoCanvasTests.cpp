@@ -1,6 +1,12 @@
 // The cairo canvas: measuring in the stand-in system fonts, the same numbers without a surface,
-// y upward, straight alpha in and out, clipped boxes, and writing the picture.
+// y upward, straight alpha in and out, clipped boxes, and writing the picture without following links
+// or leaving a broken one behind.
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -138,7 +144,61 @@ TEST(PngImage, WritesAPngFileAndSaysWhyItCannot) {
     const std::string nowhere = (scratch.path / "missing" / "picture.png").string();
     const auto why = image.writePng(nowhere);
     ASSERT_TRUE(why);
-    EXPECT_NE(why->find(nowhere), std::string::npos) << *why;
+    EXPECT_EQ(*why, "cannot write '" + nowhere + "': No such file or directory");
+}
+
+ssize_t diskFull(int /*fd*/, const void* /*bytes*/, std::size_t /*count*/) {
+    errno = ENOSPC;
+    return -1;
+}
+
+// A picture that cannot be written leaves the folder as it was: no temporary file, and an older
+// picture under its name untouched. The reason given is the system's.
+TEST(PngImage, AFailedWriteLeavesTheFolderAsItWasAndSaysWhy) {
+    struct Case {
+        const char* what;
+        std::filesystem::perms folder;
+        ReplacingFile::WriteCall writeCall;
+        std::string reason;
+    };
+    using std::filesystem::perms;
+    const Case cases[] = {
+        {"disk full", perms::owner_all, diskFull, "No space left on device"},
+        {"read-only folder", perms::owner_read | perms::owner_exec, ::write, "Permission denied"},
+    };
+    for (const auto& [what, folder, writeCall, reason] : cases) {
+        // Permissions do not hold the superuser back.
+        if (folder != perms::owner_all && ::geteuid() == 0) continue;
+        testing::ScratchFolder scratch;
+        const std::string path = scratch.write("picture.png", "older picture");
+        std::filesystem::permissions(scratch.path, folder);
+        const auto why = PngImage(8, 8).writePng(path, writeCall);
+        std::filesystem::permissions(scratch.path, perms::owner_all);
+
+        EXPECT_EQ(why, "cannot write '" + path + "': " + reason) << what;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(scratch.path)) {
+            files.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(files, std::vector<std::string>{"picture.png"}) << what;
+        std::ifstream older(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "older picture") << what;
+    }
+}
+
+// A link at the picture's name is replaced by the picture, never written through.
+TEST(PngImage, ReplacesALinkAtItsNameAndLeavesItsTargetAlone) {
+    testing::ScratchFolder scratch;
+    const std::string target = scratch.write("precious.txt", "keep me");
+    const auto path = scratch.path / "picture.png";
+    std::filesystem::create_symlink(target, path);
+
+    EXPECT_EQ(PngImage(8, 8).writePng(path.string()), std::nullopt);
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_NE(PngImage::readPng(path.string()), nullptr);
+    std::ifstream kept(target);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == "keep me")
+        << "the link's target was written over";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // few run the real program as a user does, to show that it is the same thing.
 #include "velloquart/Program.h"
 
+#include "ScopedEnvironment.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -44,13 +46,13 @@ Run velloquart(const std::vector<std::string>& args) {
     return {status, out.str(), err.str()};
 }
 
-// The program itself, in a process of its own.
-Run velloquartProcess(const std::vector<std::string>& args) {
+// The program itself, in a process of its own; its output goes to `outFile` when one is named.
+Run velloquartProcess(const std::vector<std::string>& args, const std::optional<std::string>& outFile = std::nullopt) {
     const fs::path dir = fs::temp_directory_path() / ("velloquart-cli-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     std::string command = quoted(VELLOQUART_EXECUTABLE);
     for (const auto& arg : args) command += " " + quoted(arg);
-    command += " >" + quoted((dir / "out").string()) + " 2>" + quoted((dir / "err").string());
+    command += " >" + quoted(outFile.value_or((dir / "out").string())) + " 2>" + quoted((dir / "err").string());
     const int raw = std::system(command.c_str());
     Run run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out"), slurp(dir / "err")};
     fs::remove_all(dir);
@@ -59,6 +61,7 @@ Run velloquartProcess(const std::vector<std::string>& args) {
 
 const std::string kFixtures = std::string(VELLOQUART_TEST_FIXTURES) + "/cli";
 
+using velloquart::testing::ScopedEnvironment;
 using velloquart::testing::ScratchFolder;
 
 TEST(CommandLine, ShowPrintsTheParsedKeymapAsJson) {
@@ -239,6 +242,29 @@ TEST(CommandLine, CheckReportsUserFilesTheApplicationWouldSkip) {
                   (user.path / "excel.folder.keys").string() + ": is a folder\n");
 }
 
+// The commands that load keymaps as the application does say on stderr, once, which files they
+// skipped; neither a FIFO nor a link to an endless device holds them up.
+TEST(CommandLine, SimulateAndSearchSayWhichUserKeymapsTheySkip) {
+    const ScratchFolder user;
+    const std::string fifo = (user.path / "excel.keys").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = (user.path / "excel.zero.keys").string();
+    fs::create_symlink("/dev/zero", zero);
+    const std::string script = user.write("s.script", "front excel\ntap option\npress escape\n");
+    const std::string skipped = "velloquart: excel: cannot read " + fifo + ": not a regular file (skipped)\n" +
+                                "velloquart: excel: cannot read " + zero + ": not a regular file (skipped)\n";
+    const std::vector<std::vector<std::string>> cases = {
+        {"search", "autofit", "--user-dir", user.path.string()},
+        {"simulate", "--script", script, "--user-dir", user.path.string()},
+    };
+    for (const auto& args : cases) {
+        const auto run = velloquart(args);
+        EXPECT_EQ(run.status, 0) << args[0] << run.err;
+        EXPECT_EQ(run.err, skipped) << args[0];
+        EXPECT_NE(run.out, "") << args[0];
+    }
+}
+
 TEST(CommandLine, AKeymapFileNamedOnTheCommandLineKeepsScriptsOnlyWhenTrusted) {
     const ScratchFolder scratch;
     const std::string keymap = scratch.write("office.keys", "S  Script  = script beep\n");
@@ -370,6 +396,72 @@ TEST(CommandLine, DemoToursTheApplicationAndNamesItsPictures) {
          {"01-velloquart-is-on", "02-excel-option-tap", "03-format-menu", "04-failure-toast", "05-powerpoint"}) {
         EXPECT_TRUE(fs::is_regular_file(pictures / (std::string(name) + ".png"))) << name;
     }
+}
+
+// Without --out the pictures go to a new folder of the user's own in the temporary folder, so that
+// a link planted there under a name another user can guess leads nowhere.
+TEST(CommandLine, DemoWritesItsPicturesToANewPrivateFolder) {
+    const ScratchFolder scratch;
+    const auto decoy = scratch.path / "decoy";
+    fs::create_directories(decoy);
+    fs::create_symlink(decoy, scratch.path / "velloquart-demo");
+    const ScopedEnvironment temporary("TMPDIR", scratch.path.string());
+    const std::string named = "Pictures of the decisive moments: ";
+    // The last line names the folder.
+    const auto folderOf = [&](const std::string& out) {
+        const auto at = out.rfind(named);
+        return at == std::string::npos ? fs::path()
+                                       : fs::path(out.substr(at + named.size(), out.size() - at - named.size() - 1));
+    };
+
+    const auto first = velloquart({"demo"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const fs::path folder = folderOf(first.out);
+    EXPECT_EQ(folder.parent_path(), scratch.path) << first.out;
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder))) << folder;
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_regular_file(folder / "05-powerpoint.png"));
+    EXPECT_TRUE(fs::is_empty(decoy));
+
+    const auto second = velloquart({"demo"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(folderOf(second.out), folder);
+}
+
+// Output that cannot be written is a failure: the user is left without the table or transcript.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(CommandLine, OutputThatCannotBeWrittenFailsWithOneLine) {
+    const ScratchFolder scratch;
+    const std::string script = scratch.write("s.script", "front excel\ntap option\n");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"},
+        {"try", "--app", "excel", "H", "O", "I"},
+        {"show", "--app", "excel"},
+        {"search", "autofit"},
+        {"simulate", "--script", script},
+        {"verify",
+         "--keymap",
+         kFixtures + "/sample.keys",
+         "--app-model",
+         std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json"},
+    };
+    for (const auto& args : cases) {
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(velloquart::cli::runProgram(args, out, err), 2) << args[0];
+        EXPECT_EQ(err.str(), "velloquart: cannot write the output\n") << args[0];
+    }
+
+    // NOTE: Linux has a device that is always full; macOS has none.
+    if (!fs::exists("/dev/full")) return;
+    const auto run = velloquartProcess({"try", "--app", "excel", "H", "O", "I"}, "/dev/full");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "velloquart: cannot write the output: No space left on device\n");
 }
 
 }  // namespace

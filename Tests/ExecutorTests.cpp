@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace velloquart {
 namespace {
 
@@ -44,6 +46,16 @@ protected:
         const auto keymap = Keymap::parse(std::string("X  Entry  ") + (sticky ? ">> " : "= ") + steps, "test");
         EXPECT_TRUE(keymap->issues.empty()) << keymap->issues.front().description();
         return keymap->node({"X"});
+    }
+    // An entry with these alternatives, each a list of step texts, as a user's file may hold them.
+    static KeyNode::Ptr entryOf(const std::vector<std::vector<std::string>>& alternatives) {
+        const auto node = KeyNode::make("X", "Entry");
+        for (const auto& texts : alternatives) {
+            Alternative steps;
+            for (const auto& text : texts) steps.push_back(*Keymap::parseStep(text));
+            node->alternatives.push_back(std::move(steps));
+        }
+        return node;
     }
     // Performs one step; the error message, or "" on success.
     std::string perform(const std::string& stepText) {
@@ -258,6 +270,53 @@ TEST_F(ExecutorTest, ScriptFailuresCarryTheMessage) {
     scripts.failWith("Excel got an error.");
     EXPECT_EQ(perform("script tell application \"Excel\" to beep"), "Script failed: Excel got an error.");
     EXPECT_EQ(scripts.sources(), std::vector<std::string>{"tell application \"Excel\" to beep"});
+    EXPECT_EQ(scripts.limits(), std::vector{std::chrono::milliseconds(10'000)});  // a step outside an entry
+}
+
+TEST_F(ExecutorTest, AHungScriptIsStoppedAtItsLimitOrWhenTheEntrysTimeRunsOut) {
+    struct Run {
+        ExecResult result;
+        std::vector<std::chrono::milliseconds> limits;
+        std::vector<std::string> commands;
+        double took;
+    };
+    const auto runHung = [&](const std::vector<std::vector<std::string>>& alternatives) {
+        sim::SimScriptRunner hung;
+        FreshOffice fresh(office.model(), hung, cycles);
+        hung.hang(fresh.desk.clock());
+        const double start = fresh.desk.clock().now();
+        auto result = fresh.executor.run(*entryOf(alternatives));
+        return Run{std::move(result), hung.limits(), fresh.app.commandLog(), fresh.desk.clock().now() - start};
+    };
+    using namespace std::chrono_literals;
+
+    // With the entry's time before it, a script has its own limit; the next alternative then runs.
+    const auto alone = runHung({{"script tell application \"Excel\" to beep"}, {"keys cmd+b"}});
+    EXPECT_TRUE(alone.result.ok);
+    EXPECT_EQ(alone.result.usedAlternative, 1);
+    EXPECT_EQ(alone.result.errors,
+              std::vector<std::string>{"script tell application \"Excel\" to beep: Script failed: "
+                                       "The script did not finish within 10 s."});
+    EXPECT_EQ(alone.limits, std::vector{10'000ms});
+    EXPECT_EQ(alone.commands, std::vector<std::string>{"keys cmd+b"});
+    EXPECT_GE(alone.took, 10);
+    EXPECT_LT(alone.took, 10.02);  // then the stray popups are looked for and cmd+b posted
+
+    // After a 25 s wait, the script has only what is left of the entry's 30 s, and the entry ends with it.
+    const auto late = runHung({{"wait Never 25000"}, {"script beep"}, {"keys cmd+b"}});
+    ASSERT_EQ(late.limits.size(), 1u);
+    const auto limit = late.limits.front();
+    EXPECT_GT(limit, 4'900ms);
+    EXPECT_LE(limit, 5'000ms);
+    EXPECT_FALSE(late.result.ok);
+    EXPECT_EQ(late.result.errors,
+              (std::vector<std::string>{
+                  "wait Never 25000: Dialog 'Never' didn't appear.",
+                  "script beep: Script failed: " + ScriptRunner::didNotFinish(limit) + " Gave up after 30 s.",
+              }));
+    EXPECT_TRUE(late.commands.empty());
+    EXPECT_GE(late.took, 30);
+    EXPECT_LT(late.took, 30.002);
 }
 
 TEST_F(ExecutorTest, RunTriesAlternativesInOrderAndReportsEachFailure) {
@@ -329,12 +388,7 @@ TEST_F(ExecutorTest, AnEntryGivesUpOnceItHasWaitedThirtySecondsInAll) {
          30.02},
     };
     for (const auto& c : cases) {
-        const auto node = KeyNode::make("X", "Entry");
-        for (const auto& texts : c.alternatives) {
-            Alternative steps;
-            for (const auto& text : texts) steps.push_back(*Keymap::parseStep(text));
-            node->alternatives.push_back(std::move(steps));
-        }
+        const auto node = entryOf(c.alternatives);
         SCOPED_TRACE(c.errors.back());
         FreshOffice fresh(office.model(), scripts, cycles);
         fresh.app.setDialogDelay(c.dialogDelay);

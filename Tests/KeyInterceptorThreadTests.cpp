@@ -162,15 +162,14 @@ TEST(KeyInterceptorThreads, CallbacksReplacedWhileKeysArriveAreNeverMixedOrLost)
     ASSERT_TRUE(d.interceptor.start());
     constexpr int kKeys = 300;
     int swallowed = 0;
-    {
-        std::jthread typist([&] {
-            for (int i = 0; i < kKeys; ++i) {
-                if (d.post(keyDown(kKeyH, kFlagAlternate)) == TapDecision::swallow) ++swallowed;
-                d.post(keyUp(kKeyH, kFlagAlternate));
-            }
-        });
-        for (int i = 0; i < 200; ++i) d.interceptor.setCallbacks(wiredTo(1 + static_cast<std::size_t>(i % 2)));
-    }
+    std::thread typist([&] {
+        for (int i = 0; i < kKeys; ++i) {
+            if (d.post(keyDown(kKeyH, kFlagAlternate)) == TapDecision::swallow) ++swallowed;
+            d.post(keyUp(kKeyH, kFlagAlternate));
+        }
+    });
+    for (int i = 0; i < 200; ++i) d.interceptor.setCallbacks(wiredTo(1 + static_cast<std::size_t>(i % 2)));
+    typist.join();
     EXPECT_EQ(swallowed, kKeys);
     EXPECT_EQ(commands[0] + commands[1] + commands[2], 2 * kKeys);
     for (const auto& count : commands) EXPECT_EQ(count % 2, 0);

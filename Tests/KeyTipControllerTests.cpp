@@ -298,6 +298,44 @@ TEST_F(KeyTipControllerTest, TheTapThreadWaitsForAHungExcelNoLongerThanItsBudget
     EXPECT_DOUBLE_EQ(desk.clock().now() - start, KeyTipController::kTapQuestionBudget);
 }
 
+// The application ends a session when it switches a feature off or quits: as a cancel does, but
+// without a word to the overlay when no session is open, and then it says so.
+TEST_F(KeyTipControllerTest, ClosingTheSessionClosesWhatNavigationOpenedAndThenSaysSo) {
+    send({Command::start()});
+    typeSlowly("H O U");
+    ASSERT_EQ(excel.openPopupCount(), 2u);
+    overlay.take();
+    int closed = 0;
+    controller->closeSession([&] { ++closed; });
+    EXPECT_FALSE(controller->sessionActive()) << "at once";
+    work->waitUntilIdle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(excel.openPopupCount(), 0u);
+    EXPECT_EQ(overlay.take(), std::vector<std::string>{"hide"});
+
+    controller->closeSession([&] { ++closed; });
+    work->waitUntilIdle();
+    EXPECT_EQ(closed, 2);
+    EXPECT_TRUE(overlay.take().empty()) << "no session, nothing to hide";
+    send({Command::start()});
+    EXPECT_TRUE(controller->sessionActive()) << "the next session begins";
+}
+
+// A controller on its way out may still be reached by starts already under way on the tap thread,
+// queued before it was retired or after: none shows anything.
+TEST_F(KeyTipControllerTest, ARetiredControllerBeginsNoSession) {
+    int retired = 0;
+    work->suspend();
+    controller->handle(Command::start());
+    controller->retire([&] { ++retired; });
+    controller->handle(Command::start());
+    work->resume();
+    work->waitUntilIdle();
+    EXPECT_EQ(retired, 1);
+    EXPECT_FALSE(controller->sessionActive());
+    EXPECT_TRUE(overlay.take().empty());
+}
+
 // Threads: the tap thread hands commands while the work queue runs; the activation observer cancels
 // from another thread during a run; a replaced controller goes while its queue still has work.
 TEST_F(KeyTipControllerTest, CommandsFromOtherThreadsMeetARunningQueue) {

@@ -12,6 +12,7 @@
 
 #include "SimTesting.h"
 #include "VelloquartSim/Office/ModelError.h"
+#include "VelloquartSim/Office/ModelReader.h"
 
 namespace velloquart::sim {
 namespace {
@@ -234,6 +235,88 @@ TEST(SimModel, NestingUpToTheLimitLoadsAndBehaves) {
     ASSERT_TRUE(office.element(menuPath));
     office.element(menuPath)->performAction("AXPress");
     EXPECT_EQ(office.commandLog(), (std::vector<std::string>{deepest, "Home > Deep", menuPath}));
+}
+
+// A model with exactly as many elements as allowed: the Home tab, an empty group, then 198 full groups
+// whose controls are `{}` but for the very last, titled "Last": 1 + 199 + 198 × 100. The extras go
+// where their names say.
+struct ModelAtTheLimit {
+    std::string firstGroup;  // the empty group's controls
+    std::string lastControl = R"({"title": "Last"})";
+    std::string moreGroups;  // after the last group, each with a leading comma
+    std::string moreTabs;    // after Home, each with a leading comma
+    std::string topLevel;    // members before the ribbon, each with a trailing comma
+
+    std::string text() const {
+        const std::string full = repeated("{}, ", 99);
+        std::string groups = R"({"name": "First", "controls": [)" + firstGroup + "]}";
+        for (int i = 0; i < 197; ++i) groups += R"(, {"name": "G", "controls": [)" + full + "{}]}";
+        groups += R"(, {"name": "G", "controls": [)" + full + lastControl + "]}" + moreGroups;
+        return R"({"name": "T", "bundleIdentifier": "t",)" + topLevel +
+               R"( "ribbon": {"tabs": [{"title": "Home", "groups": [)" + groups + "]}" + moreTabs + "]}}";
+    }
+};
+
+// The model at the limit with one of its parts replaced.
+std::string pastTheLimit(std::string ModelAtTheLimit::*part, std::string text) {
+    ModelAtTheLimit model;
+    model.*part = std::move(text);
+    return model.text();
+}
+
+TEST(SimModel, AModelAsLargeAsAllowedLoadsAndBehaves) {
+    ASSERT_EQ(ModelReader::kMaxControlsPerGroup, 100u) << "the model below fills its groups";
+    ASSERT_EQ(ModelReader::kMaxElements, 20'000u) << "the model below has exactly this many elements";
+    SimDesktop desk;
+    auto& office = desk.launch(OfficeModel::parse(ModelAtTheLimit{}.text(), "limit.json"));
+    const auto last = office.element("Home > Last");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->performAction("AXPress"), AXStatus::success);
+    EXPECT_EQ(office.commandLog(), std::vector<std::string>{"Home > Last"});
+}
+
+// One element more than the model above, of each kind, is refused where the count passes the limit.
+TEST(SimModel, OneElementPastTheLimitIsRefusedWhereTheCountPassesIt) {
+    const std::string tooMany = "more than 20000 elements in the model";
+    const std::string lastControl = "/ribbon/tabs/0/groups/198/controls/99";
+    const std::vector<Refusal> cases = {
+        {"a tab", pastTheLimit(&ModelAtTheLimit::moreTabs, R"(, {"title": "More"})"), "/ribbon/tabs/1", tooMany},
+        {"a group",
+         pastTheLimit(&ModelAtTheLimit::moreGroups, R"(, {"name": "More"})"),
+         "/ribbon/tabs/0/groups/199",
+         tooMany},
+        {"a child",
+         pastTheLimit(&ModelAtTheLimit::lastControl, R"({"title": "Last", "children": [{}]})"),
+         lastControl + "/children/0",
+         tooMany},
+        {"an item of an inline popup",
+         pastTheLimit(&ModelAtTheLimit::lastControl, R"({"title": "Last", "popup": {"items": [{}]}})"),
+         lastControl + "/popup/items/0",
+         tooMany},
+        {"a menu-bar item",
+         pastTheLimit(&ModelAtTheLimit::topLevel, R"( "menuBar": [{"title": "File"}],)"),
+         "/menuBar/0",
+         tooMany},
+        {"a status-bar text",
+         pastTheLimit(&ModelAtTheLimit::topLevel, R"( "statusBar": {"texts": ["Ready"]},)"),
+         "/statusBar/texts/0",
+         tooMany},
+        // Read before the last control, which is then the one too many.
+        {"a control in the first group", pastTheLimit(&ModelAtTheLimit::firstGroup, "{}"), lastControl, tooMany},
+        {"an item of a popup used by name",
+         pastTheLimit(&ModelAtTheLimit::topLevel, R"( "popups": {"p": {"items": [{}]}},)"),
+         lastControl,
+         tooMany},
+        {"a dialog's child",
+         pastTheLimit(&ModelAtTheLimit::topLevel, R"( "dialogs": {"d": {"title": "D", "children": [{}]}},)"),
+         lastControl,
+         tooMany},
+        {"a control past the limit of a group",
+         model(repeated("{}, ", 100) + "{}"),
+         "/ribbon/tabs/0/groups/0/controls/100",
+         "more than 100 controls in a group"},
+    };
+    expectRefused(cases);
 }
 
 TEST(SimModel, FileThatCannotBeReadIsRefusedWithTheReason) {

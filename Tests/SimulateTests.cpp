@@ -1,8 +1,11 @@
 // `velloquart simulate`: the example sessions in Examples/sessions against their golden
 // transcripts, the folders and models it takes, and the script lines and arguments it refuses.
 #include "VelloquartCanvas/PngImage.h"
+#include "velloquart/Command.h"
 #include "velloquart/Program.h"
+#include "velloquart/Simulate/Screenshots.h"
 
+#include "ScopedEnvironment.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <regex>
 #include <set>
@@ -42,6 +46,7 @@ std::string slurp(const fs::path& file) {
     return buffer.str();
 }
 
+using velloquart::testing::ScopedEnvironment;
 using velloquart::testing::ScratchFolder;
 
 std::vector<std::string> lines(const std::string& text) {
@@ -70,6 +75,7 @@ const std::vector<Example> kExamples = {
     {"option-tap", {}},
     {"overlay", {}},
     {"shell", {}},
+    {"switched-off", {}},
     {"tour", {"--user-dir", (kSessions / "keymaps").string()}},
 };
 
@@ -190,28 +196,6 @@ TEST(Simulate, KeymapDirUserDirAndAppModelReplaceTheBuiltInOnes) {
               "event flags option - -> pass\n");
 }
 
-// Sets an environment variable for one test.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(Simulate, ReadsNoUserFolderUnlessOneIsGiven) {
     ScratchFolder home;
     home.write("Velloquart/Keymaps/excel.keys", "Q    Mine    = keys cmd+9\n");
@@ -262,6 +246,96 @@ TEST(Simulate, PicturesFollowTheStepsThatChangeTheScreen) {
     EXPECT_FALSE(near(root->pixel(34 + 8.5 + 4, 69 + 22 + 4), 0.18, 0.18, 0.18)) << "right of the badge";
 }
 
+// A link planted in the pictures' folder under a picture's name is replaced by the picture; what it
+// led to stays as it was, and no temporary file is left behind.
+TEST(Simulate, APictureReplacesALinkAtItsNameAndLeavesItsTargetAlone) {
+    ScratchFolder scratch;
+    const auto target = scratch.write("precious.txt", "keep me");
+    const auto pictures = scratch.path / "pictures";
+    fs::create_directories(pictures);
+    fs::create_symlink(target, pictures / "001-launch.png");
+    fs::create_symlink(target, pictures / "root.png");
+
+    const auto run = simulate({"--script", scratch.write("s.script", "shot root\n"), "--png", pictures.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(slurp(target) == "keep me") << "the link's target was written over";
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(pictures)) {
+        files.insert(entry.path().filename().string());
+        EXPECT_FALSE(entry.is_symlink()) << entry.path();
+        EXPECT_NE(velloquart::PngImage::readPng(entry.path().string()), nullptr) << entry.path();
+    }
+    EXPECT_EQ(files, (std::set<std::string>{"001-launch.png", "root.png"}));
+}
+
+// One run writes at most kMostPictures pictures, the step pictures and the shots together; the one
+// past them stops the run with its line's number. The first two are the launch and the tiny screen.
+TEST(Simulate, PicturesStopTheRunOnePastTheirLimit) {
+    using velloquart::cli::simulate::kMostPictures;
+    const auto scriptOf = [](std::size_t shots) {
+        std::string script = "screens 16x16\n";
+        for (std::size_t i = 1; i <= shots; ++i) script += "shot s" + std::to_string(i) + "\n";
+        return script;
+    };
+    const auto countFiles = [](const fs::path& folder) {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    };
+    ScratchFolder scratch;
+    const auto atLimit = simulate(
+        {"--script", scratch.write("at.script", scriptOf(kMostPictures - 2)), "--png", (scratch.path / "at").string()});
+    EXPECT_EQ(atLimit.status, 0) << atLimit.err;
+    EXPECT_EQ(countFiles(scratch.path / "at"), kMostPictures);
+
+    const std::size_t lastLine = kMostPictures;
+    const auto past = simulate({"--script",
+                                scratch.write("past.script", scriptOf(kMostPictures - 1)),
+                                "--png",
+                                (scratch.path / "past").string()});
+    EXPECT_EQ(past.status, 2);
+    EXPECT_EQ(past.err,
+              "velloquart: line " + std::to_string(lastLine) + ": too many pictures: a run writes at most " +
+                  std::to_string(kMostPictures) + " ('s" + std::to_string(kMostPictures - 1) +
+                  ".png' would be one more)\n");
+    EXPECT_EQ(lines(past.out).back(), "> shot s" + std::to_string(kMostPictures - 1));
+    EXPECT_EQ(countFiles(scratch.path / "past"), kMostPictures);
+}
+
+// A picture is refused while its disk has less free space than a picture needs; the run stops there.
+TEST(Simulate, APictureNeedsFreeSpaceOnItsDisk) {
+    using namespace velloquart::cli::simulate;
+    ScratchFolder scratch;
+    const Scene scene{{16, 16}, nullptr, {}};
+    const auto pictures = scratch.path / "pictures";
+    Screenshots(pictures, false, {kMostPictures, 1}).shot("roomy", scene);
+    EXPECT_TRUE(fs::is_regular_file(pictures / "roomy.png"));
+
+    const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+    Screenshots cramped(pictures, false, {kMostPictures, most});
+    try {
+        cramped.shot("cramped", scene);
+        ADD_FAILURE() << "written without the free space it needs";
+    } catch (const velloquart::cli::UsageError& error) {
+        const std::string message = error.what();
+        EXPECT_TRUE(message.starts_with("cannot write '" + (pictures / "cramped.png").string() + "': only "))
+            << message;
+        EXPECT_TRUE(message.ends_with(" MiB free on its disk (a picture needs at least " + std::to_string(most >> 20) +
+                                      " MiB)"))
+            << message;
+    }
+    EXPECT_FALSE(fs::exists(pictures / "cramped.png"));
+}
+
+// Names of the XKB data as they are (variants may have capitals) and the largest screens pass.
+TEST(Simulate, LayoutsOfTheXkbDataAndScreensAtTheLimitAreAccepted) {
+    ScratchFolder scratch;
+    const auto run = simulate({"--script",
+                               scratch.write("s.script",
+                                             "layout de T3\nlayout us alt-intl\nlayout none\n"
+                                             "screens 8192x8192 16384x16384@8192,0\n")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+}
+
 // --- What it refuses
 
 struct BadScript {
@@ -300,6 +374,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"front word", "line 1: unknown application 'word' (excel, powerpoint, finder)"},
         BadScript{"layout qq", "line 1: no keyboard layout 'qq'"},
         BadScript{"layout us nosuchvariant", "line 1: no keyboard layout 'us nosuchvariant'"},
+        // A layout's name and variant become file names in the XKB data: nothing may lead outside it.
+        BadScript{"layout ../../../../../tmp/x",
+                  "line 1: a layout's name and variant are up to 32 letters, digits, '_' and '-', not "
+                  "'../../../../../tmp/x'"},
+        BadScript{"layout us ../../../../../dev/zero",
+                  "line 1: a layout's name and variant are up to 32 letters, digits, '_' and '-', not "
+                  "'../../../../../dev/zero'"},
+        BadScript{"layout fr,de",
+                  "line 1: a layout's name and variant are up to 32 letters, digits, '_' and '-', not 'fr,de'"},
+        BadScript{"layout us(intl)",
+                  "line 1: a layout's name and variant are up to 32 letters, digits, '_' and '-', not 'us(intl)'"},
+        BadScript{"layout " + std::string(33, 'a'),
+                  "line 1: a layout's name and variant are up to 32 letters, digits, '_' and '-', not '" +
+                      std::string(33, 'a') + "'"},
+        BadScript{"layout none extra", "line 1: layout none takes no variant, not 'extra'"},
         BadScript{"front excel\ncellmode Busy", "line 2: unknown cell mode 'Busy' (Ready, Enter, Edit)"},
         // The application in front is the one the script last brought there; Finder at the start.
         BadScript{"cellmode Edit", "line 1: cellmode needs Excel in front"},
@@ -312,6 +401,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"screens 1512x982 800x600",
                   "line 1: expected WxH for the primary screen and WxH@X,Y for the others, not '800x600'"},
         BadScript{"screens 0x982", "line 1: expected WxH or WxH@X,Y in points, not '0x982'"},
+        // The primary screen is the one pictured: each of its points is four bytes of memory.
+        BadScript{"screens 8193x982", "line 1: the primary screen is at most 8192x8192 points, not '8193x982'"},
+        BadScript{"wait 0\nscreens 1512x8193 800x600@1512,0",
+                  "line 2: the primary screen is at most 8192x8192 points, not '1512x8193'"},
         BadScript{"screens 1512x982 800x600@1512,y", "line 1: expected WxH or WxH@X,Y in points, not '800x600@1512,y'"},
         BadScript{"appearance blue", "line 1: unknown appearance 'blue' (dark, light)"},
         BadScript{"launch\nlaunch", "line 2: the application is launched once"},
@@ -372,6 +465,10 @@ TEST_P(SimulateBadArguments, ExitTwoWithOneLine) {
     for (auto& arg : args) {
         if (arg == "SCRIPT") arg = scratch.write("ok.script", "front excel\ntap option\n");
         if (arg == "EMPTY") arg = (scratch.path / "empty").string();
+        if (arg == "DANGLING") {
+            arg = (scratch.path / "dangling").string();
+            fs::create_symlink(scratch.path / "nowhere", arg);
+        }
     }
     const auto run = simulate(args);
     EXPECT_EQ(run.status, 2);
@@ -382,19 +479,20 @@ TEST_P(SimulateBadArguments, ExitTwoWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, SimulateBadArguments,
-    ::testing::Values(BadArguments{{}, "--script is required"},
-                      BadArguments{{"--script", "/no/such/script"}, "cannot read '/no/such/script'"},
-                      BadArguments{{"--script", "SCRIPT", "--app-model", "word=x.json"},
-                                   "--app-model takes excel=FILE or powerpoint=FILE, not 'word=x.json'"},
-                      BadArguments{{"--script", "SCRIPT", "--app-model", "excel="},
-                                   "--app-model takes excel=FILE or powerpoint=FILE, not 'excel='"},
-                      BadArguments{{"--script", "SCRIPT", "--app-model", "excel=a.json", "--app-model", "excel=b.json"},
-                                   "--app-model excel given twice"},
-                      BadArguments{{"--script", "SCRIPT", "--app-model", "powerpoint=/no/such/model.json"},
-                                   "/no/such/model.json"},
-                      BadArguments{{"--script", "SCRIPT", "--keymap-dir", "/no/such/folder"}, "/no/such/folder"},
-                      BadArguments{{"--script", "SCRIPT", "--keymap-dir", "EMPTY"},
-                                   "no keymap for excel or powerpoint in the keymap folders"},
-                      BadArguments{{"--script", "SCRIPT", "--png", "SCRIPT"}, "cannot make the folder"}));
+    ::testing::Values(
+        BadArguments{{}, "--script is required"},
+        BadArguments{{"--script", "/no/such/script"}, "cannot read '/no/such/script'"},
+        BadArguments{{"--script", "SCRIPT", "--app-model", "word=x.json"},
+                     "--app-model takes excel=FILE or powerpoint=FILE, not 'word=x.json'"},
+        BadArguments{{"--script", "SCRIPT", "--app-model", "excel="},
+                     "--app-model takes excel=FILE or powerpoint=FILE, not 'excel='"},
+        BadArguments{{"--script", "SCRIPT", "--app-model", "excel=a.json", "--app-model", "excel=b.json"},
+                     "--app-model excel given twice"},
+        BadArguments{{"--script", "SCRIPT", "--app-model", "powerpoint=/no/such/model.json"}, "/no/such/model.json"},
+        BadArguments{{"--script", "SCRIPT", "--keymap-dir", "/no/such/folder"}, "/no/such/folder"},
+        BadArguments{{"--script", "SCRIPT", "--keymap-dir", "EMPTY"},
+                     "no keymap for excel or powerpoint in the keymap folders"},
+        BadArguments{{"--script", "SCRIPT", "--png", "SCRIPT"}, "cannot make the folder"},
+        BadArguments{{"--script", "SCRIPT", "--png", "DANGLING"}, "/dangling': it is a link to nothing (its target"}));
 
 }  // namespace

@@ -2,12 +2,6 @@
 // for the compile check only (see MacOSCheck/README.md). Not Apple's header.
 #pragma once
 
-@interface NSAppleScript (VQAdditions)
-- (instancetype)initWithSource:(NSString*)source;
-- (NSAppleEventDescriptor*)executeAndReturnError:(NSDictionary<NSString*, id>**)errorInfo;
-@end
-VQ_EXTERN_C NSString* const NSAppleScriptErrorMessage;
-
 @interface NSFileManager (VQAdditions)
 - (NSArray<NSURL*>*)URLsForDirectory:(NSSearchPathDirectory)directory inDomains:(NSSearchPathDomainMask)domainMask;
 @end

@@ -52,10 +52,20 @@ bool PngImage::samePixels(const PngImage& other) const {
     return std::memcmp(mine, theirs, bytes) == 0;
 }
 
-std::optional<std::string> PngImage::writePng(const std::string& path) const {
-    const cairo_status_t status = cairo_surface_write_to_png(surface_.get(), path.c_str());
-    if (status == CAIRO_STATUS_SUCCESS) return std::nullopt;
-    return "cannot write '" + path + "': " + cairo_status_to_string(status);
+std::optional<std::string> PngImage::writePng(const std::string& path, ReplacingFile::WriteCall writeCall) const {
+    ReplacingFile file(path, writeCall);
+    const cairo_status_t status = cairo_surface_write_to_png_stream(
+        surface_.get(),
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            return static_cast<ReplacingFile*>(closure)->write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                             : CAIRO_STATUS_WRITE_ERROR;
+        },
+        &file);
+    // A write error is the file's, which knows the system's reason; anything else is cairo's own.
+    if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR) {
+        return "cannot write '" + path + "': " + cairo_status_to_string(status);
+    }
+    return file.commit();
 }
 
 }  // namespace velloquart

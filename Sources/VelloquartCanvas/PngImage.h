@@ -7,6 +7,7 @@
 
 #include "VelloquartCanvas/CairoCanvas.h"
 #include "VelloquartCanvas/CairoHandles.h"
+#include "VelloquartCore/Local/ReplacingFile.h"
 #include "VelloquartMac/Platform/Color.h"
 
 namespace velloquart {
@@ -31,8 +32,10 @@ public:
     static std::unique_ptr<PngImage> readPng(const std::string& path);
     // Whether both pictures have the same size and every pixel alike.
     bool samePixels(const PngImage& other) const;
-    // Why the file could not be written; none when it was.
-    std::optional<std::string> writePng(const std::string& path) const;
+    // Why the file could not be written ("cannot write 'PATH': Permission denied"); none when it was.
+    // The file is made anew and renamed into place: a link at `path` is replaced, never followed,
+    // and a failed write leaves nothing behind. `writeCall` writes the bytes (tests make it fail).
+    std::optional<std::string> writePng(const std::string& path, ReplacingFile::WriteCall writeCall = ::write) const;
 
 private:
     int width_;

@@ -24,10 +24,10 @@ std::string joinKeys(const std::vector<std::string>& keys);
 void addShowCommand(CLI::App& app, Runner& runner, std::ostream& out);
 void addCheckCommand(CLI::App& app, Runner& runner, std::ostream& out);
 void addTryCommand(CLI::App& app, Runner& runner, std::ostream& out);
-void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out);
+void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out, std::ostream& err);
 void addVerifyCommand(CLI::App& app, Runner& runner, std::ostream& out);
 void addExecCommand(CLI::App& app, Runner& runner, std::ostream& out);
-void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out);
-void addSearchCommand(CLI::App& app, Runner& runner, std::ostream& out);
+void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out, std::ostream& err);
+void addSearchCommand(CLI::App& app, Runner& runner, std::ostream& out, std::ostream& err);
 
 }  // namespace velloquart::cli

@@ -4,10 +4,14 @@
 #include "Simulate/SimulateRun.h"
 #include "VelloquartCore/Text/Escaping.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <system_error>
 
 namespace velloquart::cli {
 namespace {
@@ -16,25 +20,38 @@ namespace fs = std::filesystem;
 // The tour and the user keymaps it adds (a chord, an entry Excel cannot run), in the repository.
 const fs::path kExamples = VELLOQUART_EXAMPLES_DIR;
 
+// A new folder in the temporary folder that only this user may enter (mkdtemp makes it 0700): a
+// fixed name there is one that any other user of the machine could have taken, or linked elsewhere.
+fs::path newPrivateFolder() {
+    const fs::path temporary = fs::temp_directory_path();
+    std::string pattern = (temporary / "velloquart-demo-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        throw UsageError("cannot make a folder in '" + text::escapedForTerminal(temporary.string()) +
+                         "': " + std::generic_category().message(errno));
+    }
+    return pattern;
+}
+
 }  // namespace
 
-void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out) {
+void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out, std::ostream& err) {
     auto outDir = std::make_shared<std::optional<std::string>>();
     auto* command = app.add_subcommand(
         "demo", "A guided tour of Velloquart on the simulated desktop, with pictures of its decisive moments");
-    command->add_option("--out", *outDir, "Folder for the pictures (default: velloquart-demo in the temporary folder)");
-    command->callback([&runner, &out, outDir] {
-        runner = [&out, outDir] {
+    command->add_option(
+        "--out", *outDir, "Folder for the pictures (default: a new folder of your own in the temporary folder)");
+    command->callback([&runner, &out, &err, outDir] {
+        runner = [&out, &err, outDir] {
             simulate::RunOptions options;
             options.script = (kExamples / "sessions" / "tour.script").string();
             options.userDir = (kExamples / "sessions" / "keymaps").string();
-            const fs::path pictures = outDir->value_or((fs::temp_directory_path() / "velloquart-demo").string());
+            const fs::path pictures = *outDir ? fs::path(**outDir) : newPrivateFolder();
             options.pictures = pictures.string();
             options.everyStep = false;
             out << "Velloquart — Windows KeyTips for Excel and PowerPoint on the Mac, on a simulated desktop.\n"
                    "Each \"> \" line is what the user does; the lines below it are what Velloquart and the\n"
                    "applications do in answer.\n";
-            const int status = simulate::runScript(options, out);
+            const int status = simulate::runScript(options, out, err);
             out << "\nPictures of the decisive moments: " << text::escapedForTerminal(pictures.string()) << '\n';
             return status;
         };

@@ -3,8 +3,10 @@
 #include "Command.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Local/TextFile.h"
+#include "VelloquartCore/Text/Escaping.h"
 
 #include <filesystem>
+#include <ostream>
 
 namespace velloquart::cli {
 namespace fs = std::filesystem;
@@ -26,6 +28,18 @@ Keymap::Ptr loadAppKeymap(const std::string& app, const FolderOverrides& overrid
     const auto folders = FileSystemFolders::forThisProgram();
     auto keymap = Keymap::load(overrides.locations(folders), app, folders, unreadable);
     if (!keymap) throw UsageError("no keymap found for '" + app + "'");
+    return keymap;
+}
+
+Keymap::Ptr loadKeymapTellingSkipped(const Keymap::Locations& locations, const std::string& app, const Folders& folders,
+                                     std::ostream& err) {
+    std::vector<Keymap::UnreadableFile> skipped;
+    auto keymap = Keymap::load(locations, app, folders, &skipped);
+    for (const auto& file : skipped) {
+        err << "velloquart: "
+            << text::escapedForTerminal(app + ": cannot read " + file.path.string() + ": " + file.reason)
+            << " (skipped)\n";
+    }
     return keymap;
 }
 

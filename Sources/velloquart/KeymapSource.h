@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,11 @@ struct KeymapChoice {
 // read are added to `unreadable` when it is given.
 Keymap::Ptr loadAppKeymap(const std::string& app, const FolderOverrides& overrides,
                           std::vector<Keymap::UnreadableFile>* unreadable = nullptr);
+
+// Loads an application's keymap as the application does, and says on `err`, one line a file, which
+// of its files were skipped and why: the application skips them without a word.
+Keymap::Ptr loadKeymapTellingSkipped(const Keymap::Locations& locations, const std::string& app, const Folders& folders,
+                                     std::ostream& err);
 
 // Adds the option that lets a keymap file named on the command line keep its script steps.
 CLI::Option* addTrustedFlag(CLI::App& command, bool& trusted, CLI::Option* fileOption);

@@ -4,8 +4,10 @@
 #include "Command.h"
 #include "VelloquartCore/Text/Escaping.h"
 
+#include <cerrno>
 #include <exception>
 #include <ostream>
+#include <system_error>
 
 namespace velloquart::cli {
 namespace {
@@ -23,20 +25,30 @@ void rejectUnknownCommand(const CLI::App& app, int argc, char** argv) {
     throw UsageError("unknown command '" + text::escapedForTerminal(word) + "' (commands: " + known + ")");
 }
 
-}  // namespace
+// A command whose output is lost has not done its work, whatever it answered. The reason is known
+// only when the last flush is what failed; an earlier write may have failed long before.
+bool outputWritten(std::ostream& out, std::ostream& err) {
+    errno = 0;
+    out.flush();
+    if (out) return true;
+    const int reason = errno;
+    err << "velloquart: cannot write the output" << (reason ? ": " + std::generic_category().message(reason) : "")
+        << '\n';
+    return false;
+}
 
-int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CLI::App app("Velloquart — Windows KeyTips for Excel and PowerPoint on the Mac", "velloquart");
     app.require_subcommand(1);
     Runner runner;
     addShowCommand(app, runner, out);
     addCheckCommand(app, runner, out);
     addTryCommand(app, runner, out);
-    addDemoCommand(app, runner, out);
+    addDemoCommand(app, runner, out, err);
     addVerifyCommand(app, runner, out);
     addExecCommand(app, runner, out);
-    addSimulateCommand(app, runner, out);
-    addSearchCommand(app, runner, out);
+    addSimulateCommand(app, runner, out, err);
+    addSearchCommand(app, runner, out, err);
     std::vector<char*> argv{const_cast<char*>("velloquart")};
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     const int argc = static_cast<int>(argv.size());
@@ -52,6 +64,13 @@ int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "velloquart: " << error.what() << '\n';
         return 2;
     }
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const int status = runCommand(args, out, err);
+    return outputWritten(out, err) ? status : 2;
 }
 
 }  // namespace velloquart::cli

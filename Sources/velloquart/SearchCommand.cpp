@@ -38,7 +38,7 @@ void printTable(std::ostream& out, const std::vector<Cells>& lines) {
 
 }  // namespace
 
-void addSearchCommand(CLI::App& app, Runner& runner, std::ostream& out) {
+void addSearchCommand(CLI::App& app, Runner& runner, std::ostream& out, std::ostream& err) {
     struct Options {
         std::vector<std::string> words;
         std::string app{cheatsheet::kAllApps};
@@ -49,12 +49,12 @@ void addSearchCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     command->add_option("query", options->words, "Words of a command's name or tab, or keys (autofit, HOI)");
     command->add_option("--app", options->app, "Only this application's sequences (default: All)");
     options->folders.addTo(*command);
-    command->callback([&runner, &out, options] {
-        runner = [&out, options] {
+    command->callback([&runner, &out, &err, options] {
+        runner = [&out, &err, options] {
             const auto folders = FileSystemFolders::forThisProgram();
             CheatSheet sheet(CheatSheet::makeRows(
                 CheatSheet::loadKeymaps([&, locations = options->folders.locations(folders)](const std::string& name) {
-                    return Keymap::load(locations, name, folders);
+                    return loadKeymapTellingSkipped(locations, name, folders, err);
                 })));
             const auto choices = sheet.apps();
             if (std::find(choices.begin(), choices.end(), options->app) == choices.end()) {

@@ -9,6 +9,8 @@
 #include "VelloquartCore/Text/Utf8.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <limits>
 
 namespace velloquart {
@@ -16,6 +18,17 @@ namespace {
 
 constexpr std::uint32_t kDialogWaitMs = 1500;
 constexpr std::uint32_t kDialogItemWaitMs = 800;
+// The longest one script may run. A script waits on Office at each command it sends, and a hung Office
+// would otherwise hold the entry, and every key typed after it, for the entry's whole time.
+constexpr std::chrono::milliseconds kScriptLimit{10'000};
+
+// A script's limit: its own, or the time left until the deadline when that is shorter. Rounded up, so
+// that a script which takes all of it ends the entry's time rather than a moment before.
+std::chrono::milliseconds scriptLimit(const Clock& clock, double deadline) {
+    const double leftMs = std::ceil((deadline - clock.now()) * 1000.0);
+    const auto limitMs = static_cast<double>(kScriptLimit.count());
+    return std::chrono::milliseconds(static_cast<std::int64_t>(std::clamp(leftMs, 0.0, limitMs)));
+}
 
 }  // namespace
 
@@ -47,7 +60,8 @@ void Executor::performBy(const Step& step, double deadline) {
                    },
                    [&](const Step::Script& s) {
                        if (dryRun) return;
-                       if (auto error = scripts_.run(s.source)) throw ExecError::script(*error);
+                       const auto limit = scriptLimit(host_.clock(), deadline);
+                       if (auto error = scripts_.run(s.source, limit)) throw ExecError::script(*error);
                    },
                    [&](const Step::Qat& s) { quickAccess(s.position); },
                    [&](const Step::Open& s) {

@@ -46,7 +46,7 @@ private:
         bool gaveUp = false;
     };
 
-    // A step of an entry whose time ends at `deadline` (clock seconds): a wait lasts no longer.
+    // A step of an entry whose time ends at `deadline` (clock seconds): a wait or a script lasts no longer.
     void performBy(const Step& step, double deadline);
     // Performs the steps in order while the entry has time; nothing when every step ran.
     std::optional<Failure> attempt(const Alternative& steps, double deadline);

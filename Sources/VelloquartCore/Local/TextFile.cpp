@@ -1,5 +1,6 @@
 #include "VelloquartCore/Local/TextFile.h"
 
+#include "VelloquartCore/Local/FileDescriptor.h"
 #include "VelloquartCore/Text/Utf8.h"
 
 #include <fcntl.h>
@@ -26,23 +27,15 @@ std::string reasonOf(int error) {
     }
 }
 
-// Closes the descriptor on every way out.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 }  // namespace
 
 FileText readTextFile(const std::filesystem::path& path, std::size_t maxBytes) {
     // NOTE: O_NONBLOCK so that opening a FIFO with no writer returns at once instead of waiting for one;
     // the type is then checked on the open descriptor, so nothing can be swapped in between.
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (file.fd < 0) return failed(reasonOf(errno));
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.isOpen()) return failed(reasonOf(errno));
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0) return failed(reasonOf(errno));
+    if (::fstat(file.get(), &info) != 0) return failed(reasonOf(errno));
     if (S_ISDIR(info.st_mode)) return failed("is a folder");
     if (!S_ISREG(info.st_mode)) return failed("not a regular file");
     const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
@@ -57,7 +50,7 @@ FileText readTextFile(const std::filesystem::path& path, std::size_t maxBytes) {
             if (bytes.size() > maxBytes) return failed(tooLarge);
             bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
         }
-        const auto got = ::read(file.fd, bytes.data() + filled, bytes.size() - filled);
+        const auto got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
             return failed(reasonOf(errno));

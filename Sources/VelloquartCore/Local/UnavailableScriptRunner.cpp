@@ -2,7 +2,7 @@
 
 namespace velloquart {
 
-std::optional<std::string> UnavailableScriptRunner::run(const std::string&) {
+std::optional<std::string> UnavailableScriptRunner::run(const std::string&, std::chrono::milliseconds) {
     return "AppleScript is not available on this system.";
 }
 

@@ -7,7 +7,7 @@ namespace velloquart {
 
 class UnavailableScriptRunner final : public ScriptRunner {
 public:
-    std::optional<std::string> run(const std::string& source) override;
+    std::optional<std::string> run(const std::string& source, std::chrono::milliseconds limit) override;
 };
 
 }  // namespace velloquart

@@ -67,6 +67,19 @@ void KeyTipController::handle(const KeyInterceptor::Command& command) {
     }
 }
 
+void KeyTipController::closeSession(std::function<void()> closed) {
+    setActive(false);
+    work_->async([this, closed = std::move(closed)] {
+        if (engine_) endSession(true);
+        if (closed) closed();
+    });
+}
+
+void KeyTipController::retire(std::function<void()> retired) {
+    retired_ = true;
+    closeSession(std::move(retired));
+}
+
 std::optional<std::pair<RunningApplication, const KeyTipController::AppConfig*>> KeyTipController::frontmostConfig()
     const {
     auto front = platform_.workspace.frontmostApplication();

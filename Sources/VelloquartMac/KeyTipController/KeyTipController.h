@@ -66,6 +66,14 @@ public:
     // The interceptor's callbacks wired to this controller.
     KeyInterceptor::Callbacks callbacks();
 
+    // --- The application's side (main thread)
+    // Ends the session, if one is open, as a cancel does: the popups navigation opened close and the
+    // overlay hides. Then calls `closed`, if given, on the work queue.
+    void closeSession(std::function<void()> closed = {});
+    // As closeSession, and no session begins afterwards: for a controller on its way out, which a
+    // command already under way may still reach.
+    void retire(std::function<void()> retired);
+
     // --- What the status menu and tools read
     // One line about the latest command ("H O I AutoFit Column Width — 412 ms", "… failed: …").
     std::string lastResult() const;
@@ -111,6 +119,7 @@ private:
     std::optional<SequenceEngine> engine_;
     std::optional<Executor> executor_;
     std::atomic<int> openedPopupsByNavigation_{0};
+    std::atomic<bool> retired_{false};
 
     std::unique_ptr<SerialQueue> work_;  // last: destroyed first, so no step outlives the fields it uses
 };

@@ -56,7 +56,7 @@ void KeyTipController::postQuietly(const std::string& combo) const {
 
 void KeyTipController::beginSession() {
     const auto front = frontmostConfig();
-    if (!front) {
+    if (!front || retired_) {
         setActive(false);
         return;
     }

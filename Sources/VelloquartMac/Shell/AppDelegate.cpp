@@ -3,8 +3,6 @@
 #include <set>
 #include <utility>
 
-#include "VelloquartMac/Platform/WorkItem.h"
-
 namespace velloquart {
 namespace {
 
@@ -14,22 +12,8 @@ constexpr const char* kCouldNotStartDetail =
 constexpr const char* kAccessibilityPane =
     "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility";
 constexpr double kPermissionPoll = 1.0;
-// A replaced controller stays alive this long, so that a tap-thread call already inside it finishes
-// on it and it is destroyed on the main thread, never on the tap thread.
-constexpr double kRetiredControllerGrace = 1.0;
 
 }  // namespace
-
-// The controller the callbacks reach, swapped as a whole under the lock.
-struct AppDelegate::Current {
-    mutable std::mutex mutex;
-    std::shared_ptr<KeyTipController> controller;
-
-    std::shared_ptr<KeyTipController> get() const {
-        const std::lock_guard lock(mutex);
-        return controller;
-    }
-};
 
 const std::map<std::string, bool>& AppDelegate::settingDefaults() {
     static const std::map<std::string, bool> defaults = [] {
@@ -49,7 +33,7 @@ AppDelegate::AppDelegate(const CorePlatform& core, const MacPlatform& mac, Scrip
       cycles_(cycles),
       options_(std::move(options)),
       overlay_(mac, core.clock),
-      current_(std::make_shared<Current>()),
+      controllers_(ControllerHandle::make(mac.mainQueue)),
       interceptor_(std::make_unique<KeyInterceptor>(core.workspace, mac.eventTap, mac.keyboardLayout, core.clock)) {}
 
 AppDelegate::~AppDelegate() = default;
@@ -68,7 +52,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     }
 }
 
-std::shared_ptr<KeyTipController> AppDelegate::controller() const { return current_->get(); }
+std::shared_ptr<KeyTipController> AppDelegate::controller() const { return controllers_->current(); }
 
 std::shared_ptr<KeyTipController> AppDelegate::makeController() {
     auto made = std::make_shared<KeyTipController>(core_, options_.makeWorkQueue(), overlay_, scripts_, cycles_);
@@ -91,13 +75,7 @@ void AppDelegate::loadKeymaps(KeyTipController& controller) {
 }
 
 void AppDelegate::publish(std::shared_ptr<KeyTipController> controller) {
-    std::shared_ptr<KeyTipController> retired;
-    {
-        const std::lock_guard lock(current_->mutex);
-        retired = std::exchange(current_->controller, std::move(controller));
-    }
-    if (!retired) return;
-    mac_.mainQueue.asyncAfter(kRetiredControllerGrace, std::make_shared<WorkItem>([retired = std::move(retired)] {}));
+    controllers_->replace(std::move(controller));
 }
 
 void AppDelegate::setupStatusItem() {
@@ -107,21 +85,23 @@ void AppDelegate::setupStatusItem() {
 }
 
 void AppDelegate::wireInterceptor() {
-    const std::weak_ptr<Current> weak = current_;
-    // Each callback reaches the controller that is current when it is called.
-    const auto with = [weak](auto call, auto otherwise) {
-        return [weak, call, otherwise](auto&&... arguments) {
-            const auto current = weak.lock();
-            const auto controller = current ? current->get() : nullptr;
-            if (!controller) return otherwise;
-            return call(*controller, arguments...);
+    // Each callback reaches the controller that is current when it is called, if there is one.
+    const auto reach = [weak = std::weak_ptr(controllers_)](const auto& call) {
+        const auto handle = weak.lock();
+        if (!handle) return;
+        if (const auto controller = handle->use()) call(*controller);
+    };
+    const auto with = [reach](auto call, auto otherwise) {
+        return [reach, call, otherwise](auto&&... arguments) {
+            auto answer = otherwise;
+            reach([&](KeyTipController& controller) { answer = call(controller, arguments...); });
+            return answer;
         };
     };
     KeyInterceptor::Callbacks callbacks{
         .onCommand =
-            [weak](const KeyInterceptor::Command& command) {
-                const auto current = weak.lock();
-                if (const auto controller = current ? current->get() : nullptr) controller->handle(command);
+            [reach](const KeyInterceptor::Command& command) {
+                reach([&](KeyTipController& controller) { controller.handle(command); });
             },
         .sessionActive = with([](KeyTipController& c) { return c.sessionActive(); }, false),
         .sessionWantsNavigationKeys = with([](KeyTipController& c) { return c.sessionWantsNavigationKeys(); }, false),
@@ -129,9 +109,8 @@ void AppDelegate::wireInterceptor() {
         .chordsAllowed = with([](KeyTipController& c) { return c.chordsAllowed(); }, true),
         .hasChord = with([](KeyTipController& c, const std::string& combo) { return c.hasChord(combo); }, false),
         .onChord =
-            [weak](const std::string& combo) {
-                const auto current = weak.lock();
-                if (const auto controller = current ? current->get() : nullptr) controller->runChord(combo);
+            [reach](const std::string& combo) {
+                reach([&](KeyTipController& controller) { controller.runChord(combo); });
             },
     };
     interceptor_->setCallbacks(options_.filterCallbacks ? options_.filterCallbacks(std::move(callbacks))
@@ -156,7 +135,7 @@ void AppDelegate::updateStatusIcon() {
 
 void AppDelegate::startListener(bool announce) {
     // Told on the tap thread; dealt with on the main thread, by a delegate that is still there.
-    const auto lost = [this, alive = std::weak_ptr<Current>(current_)] {
+    const auto lost = [this, alive = std::weak_ptr(controllers_)] {
         mac_.mainQueue.async([this, alive] {
             if (alive.lock()) listenerLost();
         });
@@ -173,9 +152,7 @@ void AppDelegate::startListener(bool announce) {
 void AppDelegate::listenerLost() {
     if (!interceptor_->listening()) return;  // stopped already
     interceptor_->stop();
-    if (const auto current = controller(); current && current->sessionActive()) {
-        current->handle(KeyInterceptor::Command::cancel());
-    }
+    if (const auto current = controller()) current->closeSession();
     if (core_.ax.isProcessTrusted()) {
         startListener(false);
         return;

@@ -4,11 +4,10 @@
 // the keyboard listener once Accessibility permission is there, asking for it when it is not.
 // Threading: everything here belongs to the main thread. The interceptor's callbacks run on the tap
 // thread and reach the current controller through a lock-guarded handle that a replacement swaps
-// in one step, only once the new controller's keymaps are loaded.
+// in one step, only once the new controller's keymaps are loaded (ControllerHandle).
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "VelloquartMac/Platform/SerialQueue.h"
 #include "VelloquartMac/Shell/AppEntry.h"
 #include "VelloquartMac/Shell/CheatSheetWindow.h"
+#include "VelloquartMac/Shell/ControllerHandle.h"
 
 namespace velloquart {
 
@@ -74,6 +74,7 @@ public:
     void showCheatSheet();
     void toggleLogin();
     void about();
+    // Removes the keyboard listener and ends an open session on screen, then terminates.
     void quit();
 
     OverlayController& overlay() { return overlay_; }
@@ -82,8 +83,6 @@ public:
     std::shared_ptr<KeyTipController> controller() const;
 
 private:
-    struct Current;
-
     std::shared_ptr<KeyTipController> makeController();
     void loadKeymaps(KeyTipController& controller);
     void publish(std::shared_ptr<KeyTipController> controller);
@@ -108,7 +107,7 @@ private:
     std::optional<Subscription> permissionTimer_;
     std::unique_ptr<CheatSheetWindow> cheatSheet_;
     // Shared with the interceptor's callbacks, which hold it weakly.
-    std::shared_ptr<Current> current_;
+    std::shared_ptr<ControllerHandle> controllers_;
     // Last: goes first, and with it the tap thread that calls into the controller.
     std::unique_ptr<KeyInterceptor> interceptor_;
 };

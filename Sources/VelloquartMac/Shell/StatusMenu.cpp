@@ -79,9 +79,11 @@ void AppDelegate::toggleSetting(const MenuItem& item) {
         auto fresh = makeController();
         loadKeymaps(*fresh);
         publish(std::move(fresh));
-        wireInterceptor();
     }
     applySettings();
+    if (key == kEnabled && !mac_.defaults.boolForKey(kEnabled)) {
+        if (const auto current = controller()) current->closeSession();
+    }
 }
 
 void AppDelegate::showCheatSheet() {
@@ -111,6 +113,18 @@ void AppDelegate::about() {
     });
 }
 
-void AppDelegate::quit() { mac_.application.terminate(); }
+void AppDelegate::quit() {
+    interceptor_->stop();
+    permissionTimer_.reset();
+    const auto current = controller();
+    if (!current || !current->sessionActive()) {
+        mac_.application.terminate();
+        return;
+    }
+    // Terminating goes last, once the popups the session opened are closed.
+    current->closeSession([&mainQueue = mac_.mainQueue, &application = mac_.application] {
+        mainQueue.async([&application] { application.terminate(); });
+    });
+}
 
 }  // namespace velloquart

@@ -2,6 +2,7 @@
 // Every platform service of the real Mac, made once at launch and kept for the run, with the two
 // bundles the program reaches them through. Main thread: made and destroyed there.
 #include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartCore/Local/ProcessScriptRunner.h"
 #include "VelloquartCore/Local/SteadyClock.h"
 #include "VelloquartCore/Platform/CorePlatform.h"
 #include "VelloquartMac/Platform/MacPlatform.h"
@@ -19,7 +20,6 @@
 #include "VelloquartMacOS/Shell/MacStatusBar.h"
 #include "VelloquartMacOS/System/MacDefaults.h"
 #include "VelloquartMacOS/System/MacMainQueue.h"
-#include "VelloquartMacOS/System/MacScriptRunner.h"
 #include "VelloquartMacOS/System/MacWorkspace.h"
 
 namespace velloquart::macos {
@@ -40,7 +40,7 @@ private:
     MacWorkspace workspace_;
     MacKeyEventPoster keys_;
     SteadyClock clock_;
-    MacScriptRunner scripts_;
+    ProcessScriptRunner scripts_;
     FileSystemFolders folders_;
     MacEventTap eventTap_;
     MacKeyboardLayout keyboardLayout_;

@@ -4,7 +4,10 @@
 
 namespace velloquart::macos {
 
-MacDesktop::MacDesktop() : folders_(bundleFolders()) {}
+// NOTE: AppleScript runs in osascript, never in this process: NSAppleScript wants the main thread, which
+// must not wait on Office, and it cannot be stopped, so a hung Office would hold the work queue for good.
+// osascript reads the script from its standard input when given no file and no -e.
+MacDesktop::MacDesktop() : scripts_({"/usr/bin/osascript"}), folders_(bundleFolders()) {}
 
 MacPlatform MacDesktop::macPlatform() {
     return {eventTap_,

@@ -19,7 +19,11 @@ CFRef<CGEventRef> makeKeyEvent(std::uint16_t keyCode, bool keyDown) {
 std::optional<KeyEvent> MacKeyEventPoster::createKeyEvent(std::uint16_t keyCode, bool keyDown) {
     const auto event = makeKeyEvent(keyCode, keyDown);
     if (!event) return std::nullopt;
-    return KeyEvent{.keyCode = keyCode, .keyDown = keyDown, .flags = CGEventGetFlags(event.get())};
+    KeyEvent record;
+    record.keyCode = keyCode;
+    record.keyDown = keyDown;
+    record.flags = CGEventGetFlags(event.get());
+    return record;
 }
 
 void MacKeyEventPoster::postToPid(std::int32_t pid, const KeyEvent& record) {

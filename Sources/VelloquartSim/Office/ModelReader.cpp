@@ -164,6 +164,7 @@ OfficeModel ModelReader::model(const JsonCursor& root) {
         bar.allowOnly({"description", "texts", "controls", "cellMode", "note"});
         OfficeModel::StatusBar statusBar;
         statusBar.description = bar.string("description", statusBar.description);
+        for (const auto& textAt : bar.elements("texts")) count(textAt);
         statusBar.texts = bar.strings("texts");
         statusBar.controls = elements(bar, "controls", "AXButton", false);
         statusBar.cellMode = bar.boolean("cellMode", false);
@@ -203,12 +204,18 @@ OfficeModel::Ribbon ModelReader::ribbon(const JsonCursor& at) {
 
 TabModel ModelReader::tab(const JsonCursor& at) {
     at.allowOnly({"title", "contentDescription", "groups", "note"});
+    count(at);
     TabModel tab;
     tab.title = at["title"].string();
     tab.contentDescription = at.string("contentDescription", tab.title + " tab");
     inRibbon_ = true;
     for (const auto& groupAt : at.elements("groups")) {
         groupAt.allowOnly({"name", "controls", "note"});
+        count(groupAt);
+        if (const auto controls = groupAt.elements("controls"); controls.size() > kMaxControlsPerGroup) {
+            controls[kMaxControlsPerGroup].fail("more than " + std::to_string(kMaxControlsPerGroup) +
+                                                " controls in a group");
+        }
         tab.groups.push_back(GroupModel{groupAt["name"].string(), elements(groupAt, "controls", "AXButton", false)});
     }
     inRibbon_ = false;
@@ -229,6 +236,7 @@ ElementModel ModelReader::element(const JsonCursor& at, const std::string& defau
                   "dialog",     "children",       "items",        "large",           "frame",
                   "attributes", "settable",       "closesDialog", "default",         "note"});
     if (depth_ >= kMaxNesting) at.fail(deeperThanTheLimit());
+    count(at);
     const Deeper level(depth_, deepest_);
     ElementModel e;
     e.role = at.string("role", defaultRole);
@@ -353,6 +361,12 @@ DialogModel ModelReader::dialog(const JsonCursor& at) {
     dialog.openDelay = optionalMilliseconds(at, "openDelayMs");
     dialog.children = elements(at, "children", "AXButton", true);
     return dialog;
+}
+
+void ModelReader::count(const JsonCursor& at) {
+    if (++elements_ > kMaxElements) {
+        at.fail("more than " + std::to_string(kMaxElements) + " elements in the model");
+    }
 }
 
 void ModelReader::checkDialogReferences(const OfficeModel& model) const {

@@ -4,17 +4,88 @@
 #include "VelloquartMac/Overlay/OverlayView.h"
 #include "VelloquartMac/Overlay/ToastView.h"
 
-#include <array>
-#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace velloquart::cli::simulate {
 namespace {
 
-// The shortest text that reads back as the same number: "120", "12.5".
+// A decimal number as digits and the power of ten of the first: 1.25e+02 is {"125", 2}.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+std::string withExponent(const Decimal& decimal) {
+    std::string text = decimal.digits.substr(0, 1);
+    if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
+    const int magnitude = std::abs(decimal.exponent);
+    return text + (decimal.exponent < 0 ? "e-" : "e+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+}
+
+bool readsBackAs(const Decimal& decimal, double value) {
+    std::istringstream in(withExponent(decimal));
+    in.imbue(std::locale::classic());
+    double read = 0;
+    in >> read;
+    // libc++ reports a subnormal number as out of range, though it reads it; libstdc++ reads a
+    // number too large as the largest double.
+    return read == value && (!in.fail() || !std::isnormal(value));
+}
+
+// The decimal with the fewest digits that reads back as `value` (positive and finite); 17 digits
+// always do. Of two with as few digits, the nearer.
+Decimal shortestDecimal(double value) {
+    for (int precision = 0;; ++precision) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << std::scientific << std::setprecision(precision) << value;
+        const std::string text = out.str();  // "1.25e+02", "1e+02"
+        const std::size_t e = text.find('e');
+        Decimal nearest{text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : ""), std::stoi(text.substr(e + 1))};
+        if (precision == 16 || readsBackAs(nearest, value)) return nearest;
+        // Just above a power of two the doubles lie twice as far apart as just below it, so the
+        // decimal one step up may read back where the nearest one, below, does not.
+        Decimal above = nearest;
+        auto digit = above.digits.rbegin();
+        for (; digit != above.digits.rend() && *digit == '9'; ++digit) *digit = '0';
+        if (digit != above.digits.rend()) {
+            ++*digit;
+        } else {
+            above.digits = "1" + above.digits.substr(1);
+            ++above.exponent;
+        }
+        if (readsBackAs(above, value)) return above;
+    }
+}
+
+// The shortest text that reads back as the same number, as std::to_chars writes a double (which the
+// system library of macOS 13.0 lacks): "120", "12.5", "0.001", "1e+22"; fixed or with an exponent,
+// whichever is shorter, fixed on a tie, and a whole number with all its digits.
 std::string number(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), result.ptr};
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (value == 0) return sign + "0";
+    const Decimal decimal = shortestDecimal(std::abs(value));
+    const int count = static_cast<int>(decimal.digits.size());
+    std::string fixed;
+    if (decimal.exponent < 0) {
+        fixed = "0." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + decimal.digits;
+    } else if (decimal.exponent + 1 < count) {
+        const auto point = static_cast<std::size_t>(decimal.exponent + 1);
+        fixed = decimal.digits.substr(0, point) + "." + decimal.digits.substr(point);
+    } else {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << std::fixed << std::setprecision(0) << std::abs(value);
+        fixed = out.str();
+    }
+    const std::string exponential = withExponent(decimal);
+    return sign + (fixed.size() <= exponential.size() ? fixed : exponential);
 }
 
 std::string itemText(const Overlay::Item& item) {

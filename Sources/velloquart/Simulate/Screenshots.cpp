@@ -3,12 +3,16 @@
 #include "VelloquartCore/Text/Escaping.h"
 #include "velloquart/Command.h"
 
+#include <sys/statvfs.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
 namespace velloquart::cli::simulate {
 namespace {
+namespace fs = std::filesystem;
 
 constexpr std::size_t kLongestName = 40;
 
@@ -30,14 +34,19 @@ std::string fileNameOf(const std::string& step) {
     return name.empty() ? "step" : name;
 }
 
-Screenshots::Screenshots(std::filesystem::path folder, bool everyStep)
-    : folder_(std::move(folder)), everyStep_(everyStep) {
+Screenshots::Screenshots(fs::path folder, bool everyStep, PictureLimits limits)
+    : folder_(std::move(folder)), everyStep_(everyStep), limits_(limits) {
+    const auto refused = [&](const std::string& why) {
+        return UsageError("cannot make the folder '" + text::escapedForTerminal(folder_.string()) + "': " + why);
+    };
     std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error || !std::filesystem::is_directory(folder_)) {
-        throw UsageError("cannot make the folder '" + text::escapedForTerminal(folder_.string()) +
-                         "': " + (error ? error.message() : "a file has that name"));
+    // A link is the user's to make, but one to nothing would have its target made in its place.
+    if (fs::is_symlink(fs::symlink_status(folder_, error)) && !fs::exists(folder_, error) && !error) {
+        throw refused("it is a link to nothing (its target '" +
+                      text::escapedForTerminal(fs::read_symlink(folder_, error).string()) + "' does not exist)");
     }
+    fs::create_directories(folder_, error);
+    if (error || !fs::is_directory(folder_)) throw refused(error ? error.message() : "a file has that name");
 }
 
 std::unique_ptr<PngImage> Screenshots::render(const Scene& scene) const {
@@ -60,8 +69,21 @@ void Screenshots::afterStep(const std::string& step, const Scene& scene) {
 void Screenshots::shot(const std::string& name, const Scene& scene) { write(*render(scene), name + ".png"); }
 
 void Screenshots::write(const PngImage& image, const std::string& fileName) {
-    if (const auto why = image.writePng((folder_ / fileName).string()))
-        throw UsageError(text::escapedForTerminal(*why));
+    const std::string path = (folder_ / fileName).string();
+    if (written_ >= limits_.mostPictures) {
+        throw UsageError("too many pictures: a run writes at most " + std::to_string(limits_.mostPictures) + " ('" +
+                         fileName + "' would be one more)");
+    }
+    const auto refused = [&](const std::string& why) {
+        return UsageError(text::escapedForTerminal("cannot write '" + path + "': " + why));
+    };
+    struct statvfs disk {};
+    if (::statvfs(folder_.c_str(), &disk) != 0) throw refused(std::generic_category().message(errno));
+    if (const std::uint64_t free = std::uint64_t{disk.f_bavail} * disk.f_frsize; free < limits_.leastFreeBytes) {
+        throw refused("only " + std::to_string(free >> 20) + " MiB free on its disk (a picture needs at least " +
+                      std::to_string(limits_.leastFreeBytes >> 20) + " MiB)");
+    }
+    if (const auto why = image.writePng(path)) throw UsageError(text::escapedForTerminal(*why));
     ++written_;
 }
 

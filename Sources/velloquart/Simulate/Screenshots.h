@@ -7,12 +7,24 @@
 #include "VelloquartSim/Office/SimOffice.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace velloquart::cli::simulate {
+
+// How many pictures one run writes at most: a long session's worth, far below what fills a disk.
+constexpr std::size_t kMostPictures = 500;
+// The free space a picture needs on the folder's disk: the largest picture (8192 × 8192 points at four
+// bytes each) fits in it even uncompressed, and the disk is never filled to the last byte.
+constexpr std::uint64_t kLeastFreeBytes = std::uint64_t{256} << 20;
+
+struct PictureLimits {
+    std::size_t mostPictures = kMostPictures;
+    std::uint64_t leastFreeBytes = kLeastFreeBytes;
+};
 
 // What is on the screen at one moment.
 struct Scene {
@@ -25,9 +37,10 @@ class Screenshots {
 public:
     // Makes the folder when it is missing; throws UsageError when it cannot. `everyStep`: also a
     // picture after each step that changed the screen, not only the shots.
-    Screenshots(std::filesystem::path folder, bool everyStep);
+    Screenshots(std::filesystem::path folder, bool everyStep, PictureLimits limits = {});
 
-    // A picture named after `step` unless the screen looks as in the last one.
+    // A picture named after `step` unless the screen looks as in the last one. Both throw UsageError
+    // when the picture cannot be written, or when it would pass a limit: the run stops there.
     void afterStep(const std::string& step, const Scene& scene);
     void shot(const std::string& name, const Scene& scene);
 
@@ -40,6 +53,7 @@ private:
 
     std::filesystem::path folder_;
     bool everyStep_;
+    PictureLimits limits_;
     std::unique_ptr<PngImage> last_;
     std::size_t steps_ = 0;
     std::size_t written_ = 0;

@@ -21,6 +21,13 @@ constexpr std::int64_t kDefaultTapMs = 100;
 // Screens: more than any desk holds, and sizes and positions well inside what the drawing handles.
 constexpr std::size_t kMostScreens = 8;
 constexpr int kMostPoints = 16384;
+// The primary screen is the one pictured, at four bytes a point: the largest displays made are about
+// 6K (6016 × 3384 points).
+constexpr int kMostPicturedPoints = 8192;
+// A shot's name is a file name in the pictures' folder.
+constexpr std::size_t kLongestShotName = 64;
+// XKB layout names and variants are file and section names in the XKB data; the longest there is 27.
+constexpr std::size_t kLongestLayoutWord = 32;
 
 std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> out;
@@ -41,6 +48,13 @@ struct LineError {
 };
 
 std::string shown(std::string_view word) { return "'" + text::escapedForTerminal(word) + "'"; }
+
+// Whether the word has at most `longest` characters, each an ASCII letter or digit or one of `others`.
+bool plainWord(std::string_view word, std::size_t longest, std::string_view others) {
+    return word.size() <= longest && std::all_of(word.begin(), word.end(), [&](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || others.find(c) != std::string_view::npos;
+           });
+}
 
 class LineParser {
 public:
@@ -168,7 +182,17 @@ private:
 
     Action layout() const {
         arguments(1, 2, "layout NAME [VARIANT] or layout none");
-        if (words_[1] == "none" && words_.size() == 2) return action::Layout{"", "", true};
+        if (words_[1] == "none") {
+            if (words_.size() > 2) throw LineError{"layout none takes no variant, not " + shown(words_[2])};
+            return action::Layout{"", "", true};
+        }
+        // The words become paths in the XKB data, so they may not lead anywhere else.
+        for (std::size_t i = 1; i < words_.size(); ++i) {
+            if (!plainWord(words_[i], kLongestLayoutWord, "_-")) {
+                throw LineError{"a layout's name and variant are up to " + std::to_string(kLongestLayoutWord) +
+                                " letters, digits, '_' and '-', not " + shown(words_[i])};
+            }
+        }
         action::Layout layout{words_[1], words_.size() > 2 ? words_[2] : "", false};
         if (!layoutExists_(layout.name, layout.variant)) {
             throw LineError{"no keyboard layout " +
@@ -212,6 +236,10 @@ private:
             const auto origin =
                 i == 1 ? std::pair<double, double>{0, 0} : pair(word.substr(at + 1), ',', -kMostPoints, kMostPoints);
             if (!size || !origin) throw LineError{"expected WxH or WxH@X,Y in points, not " + shown(word)};
+            if (i == 1 && (size->first > kMostPicturedPoints || size->second > kMostPicturedPoints)) {
+                throw LineError{"the primary screen is at most " + std::to_string(kMostPicturedPoints) + "x" +
+                                std::to_string(kMostPicturedPoints) + " points, not " + shown(word)};
+            }
             screens.frames.push_back({origin->first, origin->second, size->first, size->second});
         }
         return screens;
@@ -226,15 +254,9 @@ private:
     Action shot() const {
         arguments(1, 1, "shot NAME");
         const std::string& name = words_[1];
-        const bool safe = name.size() <= 64 && std::isalnum(static_cast<unsigned char>(name[0])) &&
-                          std::all_of(name.begin(), name.end(), [](char c) {
-                              return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
-                          });
-        if (!safe) {
-            throw LineError{
-                "a shot's name is up to 64 letters, digits, '-', '_' and '.', starting with a letter or "
-                "digit, not " +
-                shown(name)};
+        if (!plainWord(name, kLongestShotName, "-_.") || !std::isalnum(static_cast<unsigned char>(name[0]))) {
+            throw LineError{"a shot's name is up to " + std::to_string(kLongestShotName) +
+                            " letters, digits, '-', '_' and '.', starting with a letter or digit, not " + shown(name)};
         }
         return action::Shot{name};
     }

@@ -61,11 +61,7 @@ SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
         [this](const sim::SimPanel& panel, sim::PanelEvent event) { overlayLines_.observe(panel, event); });
     AppDelegate::Options options;
     options.loadKeymap = std::move(setup.loadKeymap);
-    options.makeWorkQueue = [this] {
-        auto queue = std::make_unique<sim::SimSerialQueue>("Velloquart.work");
-        work_ = queue.get();
-        return queue;
-    };
+    options.makeWorkQueue = [this] { return workQueues_.make(); };
     options.filterCallbacks = [this](KeyInterceptor::Callbacks callbacks) { return recorded(std::move(callbacks)); };
     options.observeLastResult = [this](const std::string& result) { transcript_.add("last " + plain(result)); };
     options.makeCheatSheetWindow = [this](CheatSheet model) {
@@ -105,43 +101,43 @@ void SessionSimulator::run(const ScriptLine& line) {
 void SessionSimulator::perform(const Action& action) {
     std::visit(Overloaded{
                    [&](const action::Front& front) {
-                       const Suspension suspended(work_);
+                       const Suspension suspended(workQueues_.newest());
                        front_ = front.app;
                        if (front.app == App::excel) desk_.activate(excel_);
                        if (front.app == App::powerpoint) desk_.activate(powerPoint_);
                        if (front.app == App::finder) desk_.workspace().activate(finder_);
                    },
                    [&](const action::KeyEvent& event) {
-                       const Suspension suspended(work_);
+                       const Suspension suspended(workQueues_.newest());
                        keyEvent(event.key, event.down, event.mods);
                    },
                    [&](const action::Hold& hold) {
-                       const Suspension suspended(work_);
+                       const Suspension suspended(workQueues_.newest());
                        keyEvent(hold.key, true, 0);
                        desk_.clock().sleep(static_cast<double>(hold.ms) / 1000.0);
                        keyEvent(hold.key, false, 0);
                    },
                    [&](const action::Press& press) {
-                       const Suspension suspended(work_);
+                       const Suspension suspended(workQueues_.newest());
                        this->press(press.key, press.mods);
                    },
                    [&](const action::Type& type) {
                        if (type.burst) {
-                           const Suspension suspended(work_);
+                           const Suspension suspended(workQueues_.newest());
                            for (const auto& key : type.keys) this->press(key, 0);
                            return;
                        }
                        // A slow typist: each key's work is done, and written, before the next key.
                        for (const auto& key : type.keys) {
                            {
-                               const Suspension suspended(work_);
+                               const Suspension suspended(workQueues_.newest());
                                this->press(key, 0);
                            }
                            settle("type " + keyName(key));
                        }
                    },
                    [&](const action::Click&) {
-                       const Suspension suspended(work_);
+                       const Suspension suspended(workQueues_.newest());
                        const std::uint64_t flags = heldFlags();
                        post({kEventLeftMouseDown, 0, flags, 0}, "click left " + modifiersText(flags));
                    },
@@ -171,11 +167,7 @@ void SessionSimulator::perform(const Action& action) {
                    [&](const action::Permission& permission) { desk_.accessibility().setTrusted(permission.granted); },
                    [&](const action::Set& set) { desk_.defaults().setBool(set.key, set.value); },
                    [&](const action::AlertAnswer& answer) { desk_.alerts().answerNextWith(answer.button); },
-                   [&](const action::Menu&) {
-                       const auto* item = desk_.statusBar().item();
-                       if (!item) throw UsageError("the application has no status item before launch");
-                       shellLines_.menu(item->openMenu());
-                   },
+                   [&](const action::Menu&) { shellLines_.menu(statusItem().openMenu()); },
                    [&](const action::Choose& choose) {
                        const auto item = menuItem(choose.title);
                        if (!item.action) throw UsageError("the menu item '" + plain(item.title) + "' does nothing");
@@ -186,24 +178,35 @@ void SessionSimulator::perform(const Action& action) {
                        transcript_.add("");
                        transcript_.add(plain(say.text));
                    },
-                   [&](const action::Search& search) {
-                       auto& model = cheatSheet().model();
-                       model.query = search.query;
-                       model.app = search.app;
-                       for (const auto& row : model.filtered()) {
-                           transcript_.add("row " + plain(row.keys) + " | " + plain(row.label) + " | " +
-                                           plain(row.group) + " | " + plain(row.app));
-                       }
-                       transcript_.add(plain(model.footer()));
-                   },
+                   [&](const action::Search& search) { this->search(search); },
                },
                action);
 }
 
+void SessionSimulator::search(const action::Search& search) {
+    auto& model = cheatSheet().model();
+    model.query = search.query;
+    model.app = search.app;
+    const auto rows = model.filtered();
+    for (std::size_t i = 0; i < rows.size() && i < kSearchRowsShown; ++i) {
+        const auto& row = rows[i];
+        transcript_.add("row " + plain(row.keys) + " | " + plain(row.label) + " | " + plain(row.group) + " | " +
+                        plain(row.app));
+    }
+    if (rows.size() > kSearchRowsShown) {
+        transcript_.add("\u2026 " + std::to_string(rows.size() - kSearchRowsShown) + " more");
+    }
+    transcript_.add(plain(model.footer()));
+}
+
+sim::SimStatusItem& SessionSimulator::statusItem() {
+    auto* item = desk_.statusBar().item();
+    if (!item) throw UsageError(app_ ? "the application has no status item before launch" : "Velloquart has quit");
+    return *item;
+}
+
 MenuItem SessionSimulator::menuItem(const std::string& title) {
-    const auto* item = desk_.statusBar().item();
-    if (!item) throw UsageError("the application has no status item before launch");
-    for (const auto& each : item->openMenu()) {
+    for (const auto& each : statusItem().openMenu()) {
         std::string plainTitle = each.title;
         if (plainTitle.ends_with("\u2026")) plainTitle.resize(plainTitle.size() - std::string("\u2026").size());
         if (plainTitle.starts_with("\u26A0\uFE0E ")) plainTitle.erase(0, std::string("\u26A0\uFE0E ").size());
@@ -213,15 +216,21 @@ MenuItem SessionSimulator::menuItem(const std::string& title) {
 }
 
 SimulatedCheatSheetWindow& SessionSimulator::cheatSheet() {
+    if (!app_) throw UsageError("Velloquart has quit");
     if (!cheatSheet_) throw UsageError("the shortcut window is not open (choose Shortcut search & cheat sheet)");
     return *cheatSheet_;
 }
 
 void SessionSimulator::settle(const std::string& step) {
     do {
-        if (work_) work_->waitUntilIdle();
+        workQueues_.waitUntilIdle();
     } while (desk_.mainQueue().pump() > 0);
     shellLines_.look();
+    if (app_ && desk_.application().terminated()) {
+        // As the process ending: its tap, its status item, its panels and its threads go with it.
+        app_.reset();
+        cheatSheet_ = nullptr;
+    }
     transcript_.flush();
     if (screenshots_) screenshots_->afterStep(step, scene());
 }

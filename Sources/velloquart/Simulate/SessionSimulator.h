@@ -13,8 +13,9 @@
 #include "VelloquartMac/Shell/AppDelegate.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
-#include "VelloquartSim/System/SimSerialQueue.h"
+#include "WorkQueues.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,10 @@ namespace velloquart::cli::simulate {
 
 class SessionSimulator {
 public:
+    // A `search` line prints at most this many rows, then how many more there are: a query that
+    // matches everything must not print the whole keymap at every line.
+    static constexpr std::size_t kSearchRowsShown = 20;
+
     struct Setup {
         sim::OfficeModel excel;
         sim::OfficeModel powerPoint;
@@ -46,16 +51,21 @@ public:
     SessionSimulator(const SessionSimulator&) = delete;
     SessionSimulator& operator=(const SessionSimulator&) = delete;
 
-    // Runs the line, waits until the work queue is idle, pumps the main queue and writes the line's
-    // transcript. Throws UsageError "line N: …" when the line cannot be done on this desktop, and
+    // Runs the line, waits until the work queues are idle, pumps the main queue and writes the line's
+    // transcript. Once the application has quit, the process is gone: later lines act on the desktop
+    // without it. Throws UsageError "line N: …" when the line cannot be done on this desktop, and
     // UsageError when a picture cannot be written.
     void run(const ScriptLine& line);
 
 private:
     void perform(const Action& action);
-    // Lets the work queue run until it is idle, then the main queue, writes the transcript and, when
-    // pictures are wanted, one of the screen named after `step` if it changed.
+    // Lets the work queues run until they are idle, then the main queue, ends the process once the
+    // application has quit, writes the transcript and, when pictures are wanted, one of the screen
+    // named after `step` if it changed.
     void settle(const std::string& step);
+    void search(const action::Search& search);
+    // The delegate's status item; throws UsageError when the application is not running.
+    sim::SimStatusItem& statusItem();
     Scene scene();
     void keyEvent(const Key& key, bool down, std::uint64_t mods);
     void press(const Key& key, std::uint64_t mods);
@@ -82,8 +92,8 @@ private:
     SimulatedCheatSheetWindow* cheatSheet_ = nullptr;  // the delegate's, once made
     // The modifier keys held down by the script, by key code.
     std::map<std::uint16_t, std::uint64_t> held_;
-    // The current controller's work queue (the newest); none before launch.
-    sim::SimSerialQueue* work_ = nullptr;
+    // The controllers' work queues; the newest is the current controller's.
+    WorkQueues workQueues_;
     std::optional<Screenshots> screenshots_;
     // Last: goes first, and with it the threads that write to the transcript.
     std::unique_ptr<AppDelegate> app_;

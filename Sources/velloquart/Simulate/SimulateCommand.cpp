@@ -10,6 +10,7 @@
 #include "VelloquartMac/Shell/AppDelegate.h"
 #include "VelloquartSim/System/SimKeyboardLayout.h"
 #include "velloquart/Command.h"
+#include "velloquart/KeymapSource.h"
 #include "velloquart/SimulatedSession.h"
 
 #include <algorithm>
@@ -47,24 +48,25 @@ std::map<std::string, std::string> modelFiles(const std::vector<std::string>& ar
 }
 
 // The keymaps as the application loads them, from the folders given: the built-in one unless
-// replaced, and a user folder only when one is named.
-std::function<Keymap::Ptr(const std::string&)> keymapLoader(const Options& options) {
+// replaced, and a user folder only when one is named. Each is loaded once first, so that the run
+// stops when there is none and the files skipped are told once, on `err`.
+std::function<Keymap::Ptr(const std::string&)> keymapLoader(const Options& options, std::ostream& err) {
     const auto folders = std::make_shared<FileSystemFolders>(FileSystemFolders::forThisProgram());
     Keymap::Locations locations;
     locations.builtIn =
         options.keymapDir ? std::optional<fs::path>(*options.keymapDir) : Keymap::locate(*folders).builtIn;
     if (options.userDir) locations.user = fs::path(*options.userDir);
-    auto load = [folders, locations](const std::string& name) { return Keymap::load(locations, name, *folders); };
-    if (std::none_of(
-            appEntries().begin(), appEntries().end(), [&](const AppEntry& entry) { return load(entry.keymap); })) {
-        throw UsageError("no keymap for excel or powerpoint in the keymap folders");
+    bool anyKeymap = false;
+    for (const auto& entry : appEntries()) {
+        if (loadKeymapTellingSkipped(locations, entry.keymap, *folders, err)) anyKeymap = true;
     }
-    return load;
+    if (!anyKeymap) throw UsageError("no keymap for excel or powerpoint in the keymap folders");
+    return [folders, locations](const std::string& name) { return Keymap::load(locations, name, *folders); };
 }
 
 }  // namespace
 
-int simulate::runScript(const RunOptions& options, std::ostream& out) {
+int simulate::runScript(const RunOptions& options, std::ostream& out, std::ostream& err) {
     const auto file = readTextFile(options.script, kMaxScriptBytes);
     if (!file.text) throw UsageError("cannot read '" + text::escapedForTerminal(options.script) + "': " + file.whyNot);
     sim::SimKeyboardLayout layouts;
@@ -90,7 +92,7 @@ int simulate::runScript(const RunOptions& options, std::ostream& out) {
     };
     excel.bundleIdentifier = bundleOf("excel");
     powerPoint.bundleIdentifier = bundleOf("powerpoint");
-    auto loadKeymap = keymapLoader(options);
+    auto loadKeymap = keymapLoader(options, err);
     std::optional<fs::path> pictures;
     if (options.pictures) pictures = fs::path(*options.pictures);
     simulate::SessionSimulator simulator(
@@ -99,7 +101,7 @@ int simulate::runScript(const RunOptions& options, std::ostream& out) {
     return 0;
 }
 
-void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out) {
+void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out, std::ostream& err) {
     auto options = std::make_shared<Options>();
     auto* command = app.add_subcommand(
         "simulate", "Run a script of keys on the simulated desktop with the keyboard sessions; print the transcript");
@@ -112,8 +114,9 @@ void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     command->add_option("--png",
                         options->pictures,
                         "Folder for pictures of the screen: one after each line that changed it, and one per shot");
-    command->callback(
-        [&runner, &out, options] { runner = [&out, options] { return simulate::runScript(*options, out); }; });
+    command->callback([&runner, &out, &err, options] {
+        runner = [&out, &err, options] { return simulate::runScript(*options, out, err); };
+    });
 }
 
 }  // namespace velloquart::cli

@@ -16,7 +16,8 @@ struct RunOptions {
     bool everyStep = true;                 // a picture after every step that changed the screen
 };
 
-// Writes the transcript to `out`; throws UsageError for a bad script, file or argument.
-int runScript(const RunOptions& options, std::ostream& out);
+// Writes the transcript to `out`, and to `err` which keymap files were skipped; throws UsageError for
+// a bad script, file or argument.
+int runScript(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace velloquart::cli::simulate
