@@ -74,9 +74,11 @@ std::string number(double value) {
     const int count = static_cast<int>(decimal.digits.size());
     std::string fixed;
     if (decimal.exponent < 0) {
-        fixed = "0." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + decimal.digits;
+        const int zeros = -decimal.exponent - 1;
+        fixed = "0." + std::string(static_cast<std::size_t>(zeros), '0') + decimal.digits;
     } else if (decimal.exponent + 1 < count) {
-        const auto point = static_cast<std::size_t>(decimal.exponent + 1);
+        const int wholeDigits = decimal.exponent + 1;
+        const auto point = static_cast<std::size_t>(wholeDigits);
         fixed = decimal.digits.substr(0, point) + "." + decimal.digits.substr(point);
     } else {
         std::ostringstream out;
