@@ -20,6 +20,8 @@ public:
     // The descriptor, or -1 when none is held.
     int get() const { return fd_; }
     bool isOpen() const { return fd_ >= 0; }
+    // Gives the descriptor up without closing it: the caller closes it (and sees how that went).
+    int release() { return std::exchange(fd_, -1); }
     // Closes the one held, if any, and holds `fd` instead.
     void reset(int fd = -1) {
         if (fd_ >= 0) ::close(fd_);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "VelloquartCore/Local/FileDescriptor.h"
+
 namespace velloquart {
 
 class ReplacingFile {
@@ -33,7 +35,7 @@ public:
 private:
     std::filesystem::path destination_;
     std::filesystem::path temporary_;  // empty when there is none to remove
-    int fd_ = -1;
+    FileDescriptor fd_;
     WriteCall writeCall_;
     int error_ = 0;  // the first failure's errno
 };
