@@ -34,7 +34,8 @@ const std::string& synthetic20k() {
 }
 
 void BM_SplitLines20k(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(velloquart::text::splitLines(synthetic20k()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velloquart::text::splitLines(synthetic20k(), velloquart::text::CrLf::twoBreaks));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * synthetic20k().size()));
 }
 BENCHMARK(BM_SplitLines20k)->Unit(benchmark::kMillisecond);

@@ -338,11 +338,12 @@ TEST_F(AppDelegateTest, TheLastResultAppearsAfterACommandFailed) {
     settle();
     const auto last = menuItem(
         "Last: H O I failed: ribbon Home > Format[AXMenuButton] > AutoFit Column Width: "
-        "The ribbon isn't visible.");
+        "The application isn't responding.");
     EXPECT_FALSE(last.enabled);
     const auto titles = menuTitles();
-    const auto position = std::find(titles.begin(), titles.end(), last.title) - titles.begin();
-    EXPECT_EQ(titles[static_cast<std::size_t>(position) + 1], "Open at login");
+    const auto found = std::find(titles.begin(), titles.end(), last.title);
+    ASSERT_GE(std::distance(found, titles.end()), 2) << "no item after the last result";
+    EXPECT_EQ(*std::next(found), "Open at login");
 }
 
 TEST_F(AppDelegateTest, SwitchesTakeEffectAtOnce) {

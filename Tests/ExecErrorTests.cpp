@@ -51,6 +51,7 @@ TEST(ExecErrorTest, EachCaseCarriesItsTextsAndReadsAsItsMessage) {
          {"Themes"},
          "'Themes' is skipped: opening it through Accessibility crashes this Office version."},
         {ExecError::noRibbon(), K::noRibbon, {}, "The ribbon isn't visible."},
+        {ExecError::notResponding(), K::notResponding, {}, "The application isn't responding."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.error.kind(), c.kind) << c.message;

@@ -269,7 +269,8 @@ TEST(Simulate, APictureReplacesALinkAtItsNameAndLeavesItsTargetAlone) {
 }
 
 // One run writes at most kMostPictures pictures, the step pictures and the shots together; the one
-// past them stops the run with its line's number. The first two are the launch and the tiny screen.
+// past them stops the run with its line's number, whether a shot or a step asked for it. The first two are the launch
+// and the tiny screen.
 TEST(Simulate, PicturesStopTheRunOnePastTheirLimit) {
     using velloquart::cli::simulate::kMostPictures;
     const auto scriptOf = [](std::size_t shots) {
@@ -286,18 +287,28 @@ TEST(Simulate, PicturesStopTheRunOnePastTheirLimit) {
     EXPECT_EQ(atLimit.status, 0) << atLimit.err;
     EXPECT_EQ(countFiles(scratch.path / "at"), kMostPictures);
 
-    const std::size_t lastLine = kMostPictures;
-    const auto past = simulate({"--script",
-                                scratch.write("past.script", scriptOf(kMostPictures - 1)),
-                                "--png",
-                                (scratch.path / "past").string()});
-    EXPECT_EQ(past.status, 2);
-    EXPECT_EQ(past.err,
-              "velloquart: line " + std::to_string(lastLine) + ": too many pictures: a run writes at most " +
-                  std::to_string(kMostPictures) + " ('s" + std::to_string(kMostPictures - 1) +
-                  ".png' would be one more)\n");
-    EXPECT_EQ(lines(past.out).back(), "> shot s" + std::to_string(kMostPictures - 1));
-    EXPECT_EQ(countFiles(scratch.path / "past"), kMostPictures);
+    // The one past the limit is a shot, or the picture after a line that changed the screen.
+    const struct {
+        std::string lastLine;
+        std::string picture;
+    } endings[] = {
+        {"shot s" + std::to_string(kMostPictures - 1), "s" + std::to_string(kMostPictures - 1) + ".png"},
+        {"screens 17x16", "003-screens-17x16.png"},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.lastLine);
+        const auto folder = scratch.path / velloquart::cli::simulate::fileNameOf(ending.lastLine);
+        const auto past = simulate({"--script",
+                                    scratch.write("past.script", scriptOf(kMostPictures - 2) + ending.lastLine + "\n"),
+                                    "--png",
+                                    folder.string()});
+        EXPECT_EQ(past.status, 2);
+        EXPECT_EQ(past.err,
+                  "velloquart: line " + std::to_string(kMostPictures) + ": too many pictures: a run writes at most " +
+                      std::to_string(kMostPictures) + " ('" + ending.picture + "' would be one more)\n");
+        EXPECT_EQ(lines(past.out).back(), "> " + ending.lastLine);
+        EXPECT_EQ(countFiles(folder), kMostPictures);
+    }
 }
 
 // A picture is refused while its disk has less free space than a picture needs; the run stops there.
@@ -361,6 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "wait, layout, cellmode, fault, screens, appearance, shot, launch, permission, set, alert, menu, "
                   "choose, login-service, search, say)"},
         BadScript{"# a comment\n\n  front excel  \npress hh", "line 4: unknown key 'hh'"},
+        // Windows line endings: CR LF is one line break, so the 4th line is line 4.
+        BadScript{"# a comment\r\n\r\n  front excel  \r\npress hh\r\n", "line 4: unknown key 'hh'"},
         BadScript{"press h alt", "line 1: unknown modifiers 'alt' (opt, shift, ctrl, cmd, fn joined with +)"},
         BadScript{"press h opt+", "line 1: unknown modifiers 'opt+' (opt, shift, ctrl, cmd, fn joined with +)"},
         BadScript{"press", "line 1: expected press KEY [MODS]"},

@@ -42,15 +42,20 @@ TEST(Whitespace, TrimsSpaceSeparatorsAndTabButNotLineBreaks) {
 }
 
 TEST(Lines, SplitsAtTheSevenLineBreaks) {
-    const auto lines = splitLines(
-        "a\nb\x0B"
-        "c\x0C"
-        "d\re\xC2\x85"
-        "f\u2028g\u2029h");
-    EXPECT_EQ(lines, (std::vector<std::string_view>{"a", "b", "c", "d", "e", "f", "g", "h"}));
-    EXPECT_EQ(splitLines("a\r\nb"), (std::vector<std::string_view>{"a", "", "b"}));
-    EXPECT_EQ(splitLines("a\n"), (std::vector<std::string_view>{"a", ""}));
-    EXPECT_EQ(splitLines("x\u2027y\u00C2"), (std::vector<std::string_view>{"x\u2027y\u00C2"}));  // look-alike bytes
+    for (const auto crLf : {CrLf::twoBreaks, CrLf::oneBreak}) {
+        const auto lines = splitLines(
+            "a\nb\x0B"
+            "c\x0C"
+            "d\re\xC2\x85"
+            "f\u2028g\u2029h",
+            crLf);
+        EXPECT_EQ(lines, (std::vector<std::string_view>{"a", "b", "c", "d", "e", "f", "g", "h"}));
+        EXPECT_EQ(splitLines("a\n", crLf), (std::vector<std::string_view>{"a", ""}));
+        EXPECT_EQ(splitLines("x\u2027y\u00C2", crLf),
+                  (std::vector<std::string_view>{"x\u2027y\u00C2"}));  // look-alikes
+    }
+    EXPECT_EQ(splitLines("a\r\nb", CrLf::twoBreaks), (std::vector<std::string_view>{"a", "", "b"}));
+    EXPECT_EQ(splitLines("a\r\nb\r\n\r\r\n", CrLf::oneBreak), (std::vector<std::string_view>{"a", "b", "", "", ""}));
 }
 
 TEST(Utf8, ValidatesAndCountsCodeUnits) {

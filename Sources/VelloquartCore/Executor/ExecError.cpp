@@ -64,4 +64,6 @@ ExecError ExecError::unsafe(std::string name) {
 
 ExecError ExecError::noRibbon() { return {Kind::noRibbon, {}, "The ribbon isn't visible."}; }
 
+ExecError ExecError::notResponding() { return {Kind::notResponding, {}, "The application isn't responding."}; }
+
 }  // namespace velloquart

@@ -20,6 +20,7 @@ public:
         script,
         unsafe,
         noRibbon,
+        notResponding,
     };
 
     static ExecError tabNotFound(std::string tab);
@@ -33,6 +34,9 @@ public:
     static ExecError script(std::string message);
     static ExecError unsafe(std::string name);
     static ExecError noRibbon();
+    // The application did not answer within the request time-out: it is busy or hung, and its ribbon
+    // may well be there.
+    static ExecError notResponding();
 
     // The same failure, caused by an element that went stale after it was found: Office laid its
     // interface out again, and looking the element up afresh may succeed.

@@ -119,9 +119,8 @@ void Executor::waitFor(const std::string& title, std::int64_t timeoutMs, double 
 }
 
 void Executor::quickAccess(std::int64_t position) {
-    const auto main = host_.mainWindow();
-    if (!main) throw ExecError::noRibbon();
-    const auto toolbar = main->first(2, [](const AXNode& node) { return node.role() == "AXToolbar"; });
+    const auto main = host_.requireMainWindow();
+    const auto toolbar = main.first(2, [](const AXNode& node) { return node.role() == "AXToolbar"; });
     if (!toolbar) throw ExecError::noRibbon();
     const auto buttons = toolbar->all(3, [](const AXNode& node) {
         const auto role = node.role();

@@ -326,7 +326,7 @@ Keymap::Ptr Keymap::parse(std::string_view text, const std::string& name) {
     auto keymap = std::make_shared<Keymap>(name);
     Section section{name, false, 0};
     int lineNumber = 0;
-    for (const std::string_view raw : text::splitLines(text)) {
+    for (const std::string_view raw : text::splitLines(text, text::CrLf::twoBreaks)) {
         ++lineNumber;
         if (raw.starts_with(kFileHeader)) {
             std::string_view file = raw.substr(kFileHeader.size());
@@ -347,11 +347,12 @@ Keymap::Ptr Keymap::parse(const std::vector<SourceFile>& files, const std::strin
     for (const auto& file : files) {
         const Section section{file.name, file.untrusted, 0};
         // Legal in Mac file names, but such a name would cut a line-based listing of the files in two.
-        if (text::splitLines(file.name).size() > 1) {
+        if (text::splitLines(file.name, text::CrLf::twoBreaks).size() > 1) {
             keymap->issues.push_back({0, file.name + ": file name contains a line break"});
         }
         int local = 0;
-        for (const std::string_view raw : text::splitLines(file.text)) readLine(*keymap, section, raw, ++local);
+        for (const std::string_view raw : text::splitLines(file.text, text::CrLf::twoBreaks))
+            readLine(*keymap, section, raw, ++local);
     }
     keymap->validatePrefixes();
     return keymap;

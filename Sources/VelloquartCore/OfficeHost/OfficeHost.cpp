@@ -31,24 +31,48 @@ OfficeHost::OfficeHost(const CorePlatform& platform, std::int32_t pid, std::stri
 
 std::vector<AXNode> OfficeHost::windows() const { return app_.elements("AXWindows"); }
 
-std::optional<AXNode> OfficeHost::mainWindow() const {
-    if (auto main = app_.element("AXMainWindow")) return main;
-    for (const auto& window : windows()) {
-        if (window.subrole() == "AXStandardWindow") return window;
+OfficeHost::MainWindowLookup OfficeHost::lookUpMainWindow() const {
+    if (!app_.el()) return {};
+    const auto main = app_.el()->copyAttributeValue("AXMainWindow");
+    // A hung application answers no other request either.
+    if (didNotAnswer(main.status)) return {std::nullopt, false};
+    if (const auto* el = main.value ? std::get_if<AXElementRef>(&*main.value) : nullptr; el && *el) {
+        return {AXNode(*el), true};
     }
-    return std::nullopt;
+    for (const auto& window : windows()) {
+        if (window.subrole() == "AXStandardWindow") return {window, true};
+    }
+    return {};
+}
+
+std::optional<AXNode> OfficeHost::mainWindow() const { return lookUpMainWindow().window; }
+
+AXNode OfficeHost::requireMainWindow() const {
+    auto lookup = lookUpMainWindow();
+    if (!lookup.answered) throw ExecError::notResponding();
+    if (!lookup.window) throw ExecError::noRibbon();
+    return std::move(*lookup.window);
 }
 
 std::optional<AXNode> OfficeHost::focusedWindow() const { return app_.element("AXFocusedWindow"); }
 
-std::optional<AXNode> OfficeHost::ribbon() const {
-    const auto main = mainWindow();
-    if (!main) return std::nullopt;
-    const auto described = main->first(
+std::optional<AXNode> OfficeHost::ribbonIn(const AXNode& main) const {
+    const auto described = main.first(
         3, [](const AXNode& node) { return node.role() == "AXTabGroup" && text::lowercased(node.desc()) == "ribbon"; });
     if (described) return described;
     // Localised Office versions may describe the ribbon differently.
-    return main->first(3, [](const AXNode& node) { return node.role() == "AXTabGroup"; });
+    return main.first(3, [](const AXNode& node) { return node.role() == "AXTabGroup"; });
+}
+
+std::optional<AXNode> OfficeHost::ribbon() const {
+    const auto main = mainWindow();
+    return main ? ribbonIn(*main) : std::nullopt;
+}
+
+AXNode OfficeHost::requireRibbon() const {
+    auto ribbon = ribbonIn(requireMainWindow());
+    if (!ribbon) throw ExecError::noRibbon();
+    return std::move(*ribbon);
 }
 
 namespace {
@@ -104,10 +128,9 @@ std::optional<AXNode> OfficeHost::tabContent(const AXNode& ribbon, const std::st
 }
 
 AXNode OfficeHost::selectTab(const std::string& name) const {
-    const auto ribbon = this->ribbon();
-    if (!ribbon) throw ExecError::noRibbon();
+    const auto ribbon = requireRibbon();
     const std::string wanted = normalize(name);
-    const auto row = ribbon->children();
+    const auto row = ribbon.children();
     std::optional<AXNode> tab;
     for (const auto& candidate : row) {
         if (candidate.role() == "AXRadioButton" && titleMatches(candidate, wanted)) {
@@ -117,7 +140,7 @@ AXNode OfficeHost::selectTab(const std::string& name) const {
     }
     if (!tab) {
         try {
-            return selectOverflowTab(*ribbon, name);
+            return selectOverflowTab(ribbon, name);
         } catch (const ExecError& error) {
             // A row that went stale while it was read hides every tab.
             if (std::ranges::any_of(row, [](const AXNode& node) { return node.isGone(); })) throw error.becauseGone();
@@ -125,9 +148,9 @@ AXNode OfficeHost::selectTab(const std::string& name) const {
         }
     }
     // NOTE: pressing the selected tab collapses Office's ribbon, so a tab already showing is left alone.
-    if (isSelected(*tab) && tabContent(*ribbon, name)) return *tab;
+    if (isSelected(*tab) && tabContent(ribbon, name)) return *tab;
     if (!tab->press() && tab->isGone()) throw ExecError::tabNotFound(name).becauseGone();
-    (void)poll(clock(), kTabContentWaitMs, kPollIntervalMs, [&] { return tabContent(*ribbon, name); });
+    (void)poll(clock(), kTabContentWaitMs, kPollIntervalMs, [&] { return tabContent(ribbon, name); });
     return *tab;
 }
 

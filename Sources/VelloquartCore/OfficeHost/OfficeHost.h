@@ -15,6 +15,8 @@
 
 namespace velloquart {
 
+class ExecError;
+
 class OfficeHost {
 public:
     // How long, in seconds, a request waits for the application's answer.
@@ -39,14 +41,21 @@ public:
 
     // --- Windows, ribbon and tabs
     std::vector<AXNode> windows() const;
+    // The main window; a hung application costs one request's time-out, not one per fallback.
     std::optional<AXNode> mainWindow() const;
+    // The same, or throws notResponding when the application did not answer and noRibbon when it
+    // has no main window.
+    AXNode requireMainWindow() const;
     std::optional<AXNode> focusedWindow() const;
     std::optional<AXNode> ribbon() const;
+    // The same, or throws notResponding or noRibbon.
+    AXNode requireRibbon() const;
     std::vector<AXNode> tabs() const;
     std::optional<std::string> selectedTabName() const;
     std::optional<AXNode> tab(const std::string& name) const;
     std::optional<AXNode> tabContent(const AXNode& ribbon, const std::string& name) const;
-    // Selects the tab and waits up to 0.8 s for its content. Throws noRibbon or tabNotFound.
+    // Selects the tab and waits up to 0.8 s for its content. Throws noRibbon, notResponding or
+    // tabNotFound.
     AXNode selectTab(const std::string& name) const;
 
     // --- Controls, popups, menus and dialogs
@@ -54,7 +63,7 @@ public:
     static constexpr int kTabContentDepth = 8;
     static constexpr int kPopupDepth = 12;
 
-    // Throws noRibbon, tabNotFound or controlNotFound.
+    // Throws noRibbon, notResponding, tabNotFound or controlNotFound.
     AXNode findControl(const ControlRef& ref, const std::string& tab) const;
     std::optional<AXNode> findItem(const ControlRef& ref, const AXNode& root) const;
     std::vector<AXNode> popupWindows() const;
@@ -73,6 +82,13 @@ public:
     std::optional<std::string> excelCellMode() const;
 
 private:
+    struct MainWindowLookup {
+        std::optional<AXNode> window;
+        bool answered = true;
+    };
+    MainWindowLookup lookUpMainWindow() const;
+    std::optional<AXNode> ribbonIn(const AXNode& mainWindow) const;
+
     std::optional<AXNode> attachedPopup(const AXNode& control) const;
     // A tab that is not among the tab group's radio buttons, chosen from its overflow menu; returns
     // that menu's button.

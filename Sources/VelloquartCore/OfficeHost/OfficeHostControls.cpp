@@ -26,13 +26,12 @@ bool contains(const std::vector<std::string>& names, std::string_view name) {
 }  // namespace
 
 AXNode OfficeHost::findControl(const ControlRef& ref, const std::string& tab) const {
-    const auto ribbon = this->ribbon();
-    if (!ribbon) throw ExecError::noRibbon();
-    const auto content = tabContent(*ribbon, tab);
+    const auto ribbon = requireRibbon();
+    const auto content = tabContent(ribbon, tab);
     if (!content) {
         // Content that a second look finds was missed because the tab group went stale while read.
         const auto error = ExecError::tabNotFound(tab);
-        throw tabContent(*ribbon, tab) ? error.becauseGone() : error;
+        throw tabContent(ribbon, tab) ? error.becauseGone() : error;
     }
     const auto found = find(snapshot(*content, kTabContentDepth, structuralRoles()), ref);
     if (found) return found->node;

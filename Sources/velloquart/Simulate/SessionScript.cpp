@@ -333,7 +333,7 @@ std::vector<ScriptLine> parseScript(const std::string& text, const ScriptContext
     App front = App::finder;
     bool launched = false;
     int number = 0;
-    for (const std::string_view raw : text::splitLines(text)) {
+    for (const std::string_view raw : text::splitLines(text, text::CrLf::oneBreak)) {
         ++number;
         // No key, layout or action name has a '#', so a comment may follow an action too.
         const std::string content = text::trimmed(raw.substr(0, raw.find('#')));

@@ -7,6 +7,7 @@
 #include "VelloquartSim/Office/SimGeometry.h"
 #include "velloquart/Command.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -89,13 +90,19 @@ KeyInterceptor::Callbacks SessionSimulator::recorded(KeyInterceptor::Callbacks c
 void SessionSimulator::run(const ScriptLine& line) {
     // A sentence for the reader stands for itself.
     if (!std::holds_alternative<action::Say>(line.action)) transcript_.add("> " + plain(line.text));
+    // The line's own failure comes first; a picture that cannot be written after it is the line's too.
+    std::optional<UsageError> failed;
     try {
         perform(line.action);
     } catch (const UsageError& error) {
-        settle(line.text);
-        throw UsageError("line " + std::to_string(line.number) + ": " + error.what());
+        failed = error;
     }
-    settle(line.text);
+    try {
+        settle(line.text);
+    } catch (const UsageError& error) {
+        if (!failed) failed = error;
+    }
+    if (failed) throw UsageError("line " + std::to_string(line.number) + ": " + failed->what());
 }
 
 void SessionSimulator::perform(const Action& action) {

@@ -66,17 +66,21 @@ std::function<Keymap::Ptr(const std::string&)> keymapLoader(const Options& optio
 
 }  // namespace
 
-int simulate::runScript(const RunOptions& options, std::ostream& out, std::ostream& err) {
-    const auto file = readTextFile(options.script, kMaxScriptBytes);
-    if (!file.text) throw UsageError("cannot read '" + text::escapedForTerminal(options.script) + "': " + file.whyNot);
-    sim::SimKeyboardLayout layouts;
-    simulate::ScriptContext context;
-    context.layoutExists = [&](const std::string& name, const std::string& variant) {
+simulate::ScriptContext simulate::scriptContext(sim::SimKeyboardLayout& layouts) {
+    ScriptContext context;
+    context.layoutExists = [&layouts](const std::string& name, const std::string& variant) {
         return layouts.select(name, variant);
     };
     for (const auto& [key, value] : AppDelegate::settingDefaults()) context.settingKeys.insert(key);
     for (const auto& entry : appEntries()) context.appNames.insert(entry.name);
-    const auto script = simulate::parseScript(*file.text, context);
+    return context;
+}
+
+int simulate::runScript(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    const auto file = readTextFile(options.script, kMaxScriptBytes);
+    if (!file.text) throw UsageError("cannot read '" + text::escapedForTerminal(options.script) + "': " + file.whyNot);
+    sim::SimKeyboardLayout layouts;
+    const auto script = simulate::parseScript(*file.text, scriptContext(layouts));
     const auto models = modelFiles(options.models);
     const auto modelFile = [&](const std::string& name) -> std::optional<std::string> {
         const auto found = models.find(name);

@@ -1,9 +1,15 @@
 #pragma once
 // Running a session script on the simulated desktop, for `velloquart simulate` and the demo's tour.
+#include "SessionScript.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace velloquart::sim {
+class SimKeyboardLayout;
+}
 
 namespace velloquart::cli::simulate {
 
@@ -15,6 +21,10 @@ struct RunOptions {
     std::optional<std::string> pictures;   // the pictures' folder; none: nothing is drawn
     bool everyStep = true;                 // a picture after every step that changed the screen
 };
+
+// What a script may name: the layouts `layouts` can select, the application's settings and the
+// shortcut window's applications.
+ScriptContext scriptContext(sim::SimKeyboardLayout& layouts);
 
 // Writes the transcript to `out`, and to `err` which keymap files were skipped; throws UsageError for
 // a bad script, file or argument.
