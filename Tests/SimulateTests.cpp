@@ -268,6 +268,26 @@ TEST(Simulate, APictureReplacesALinkAtItsNameAndLeavesItsTargetAlone) {
     EXPECT_EQ(files, (std::set<std::string>{"001-launch.png", "root.png"}));
 }
 
+// Pictures of an earlier run stay in the folder, and the run says which, apart from those it wrote
+// over; other files are not pictures and are not mentioned.
+TEST(Simulate, PicturesFromBeforeTheRunAreNamed) {
+    ScratchFolder scratch;
+    const auto pictures = scratch.path / "pictures";
+    fs::create_directories(pictures);
+    for (const auto* name : {"001-launch.png", "old.png", "notes.txt"})
+        scratch.write("pictures/" + std::string(name), "x");
+    const auto run =
+        simulate({"--script", scratch.write("s.script", "screens 16x16\nshot root\n"), "--png", pictures.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "velloquart: '" + pictures.string() + "' also holds 1 picture from before this run: old.png\n");
+    EXPECT_NE(velloquart::PngImage::readPng((pictures / "001-launch.png").string()), nullptr);
+
+    const auto again = simulate({"--script", scratch.write("s.script", "screens 16x16\n"), "--png", pictures.string()});
+    EXPECT_EQ(
+        again.err,
+        "velloquart: '" + pictures.string() + "' also holds 2 pictures from before this run: old.png, root.png\n");
+}
+
 // One run writes at most kMostPictures pictures, the step pictures and the shots together; the one
 // past them stops the run with its line's number, whether a shot or a step asked for it. The first two are the launch
 // and the tiny screen.
@@ -354,6 +374,12 @@ struct BadScript {
     std::string error;
 };
 
+// What an unknown key's message lists.
+const std::string kKeyNames =
+    "a letter, a digit, a US punctuation key, or one of capslock, command, control, delete, down, end, enter, esc, "
+    "escape, f1–f12, fn, fwddelete, home, left, option, pagedown, pageup, return, right, right-option, shift, "
+    "space, tab, up";
+
 class SimulateBadScript : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(SimulateBadScript, StopsBeforeRunningWithTheLineNumber) {
@@ -371,9 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: unknown action 'jump' (front, down, up, tap, hold, press, type, burst, click, "
                   "wait, layout, cellmode, fault, screens, appearance, shot, launch, permission, set, alert, menu, "
                   "choose, login-service, search, say)"},
-        BadScript{"# a comment\n\n  front excel  \npress hh", "line 4: unknown key 'hh'"},
+        BadScript{"# a comment\n\n  front excel  \npress hh", "line 4: unknown key 'hh' (" + kKeyNames + ")"},
         // Windows line endings: CR LF is one line break, so the 4th line is line 4.
-        BadScript{"# a comment\r\n\r\n  front excel  \r\npress hh\r\n", "line 4: unknown key 'hh'"},
+        BadScript{"# a comment\r\n\r\n  front excel  \r\npress hh\r\n", "line 4: unknown key 'hh' (" + kKeyNames + ")"},
         BadScript{"press h alt", "line 1: unknown modifiers 'alt' (opt, shift, ctrl, cmd, fn joined with +)"},
         BadScript{"press h opt+", "line 1: unknown modifiers 'opt+' (opt, shift, ctrl, cmd, fn joined with +)"},
         BadScript{"press", "line 1: expected press KEY [MODS]"},
@@ -382,7 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"tap option 1.5", "line 1: expected milliseconds from 0 to 3600000, not '1.5'"},
         BadScript{"wait -1", "line 1: expected milliseconds from 0 to 3600000, not '-1'"},
         BadScript{"wait 3600001", "line 1: expected milliseconds from 0 to 3600000, not '3600001'"},
-        BadScript{"type", "line 1: expected type KEY…"}, BadScript{"burst h \x1b[2J", "line 1: unknown key '\\x1B[2J'"},
+        BadScript{"type", "line 1: expected type KEY…"},
+        BadScript{"burst h \x1b[2J", "line 1: unknown key '\\x1B[2J' (" + kKeyNames + ")"},
         BadScript{"click left", "line 1: expected click"},
         BadScript{"front word", "line 1: unknown application 'word' (excel, powerpoint, finder)"},
         BadScript{"layout qq", "line 1: no keyboard layout 'qq'"},
@@ -433,7 +460,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "digit, not '../outside'"},
         BadScript{"shot a/b",
                   "line 1: a shot's name is up to 64 letters, digits, '-', '_' and '.', starting with a letter or "
-                  "digit, not 'a/b'"}));
+                  "digit, not 'a/b'"},
+        // Nor may it replace another picture of the run, on a disk that ignores case.
+        BadScript{"shot 001-launch",
+                  "line 1: a shot's name may not start like a step picture's (3 digits and '-'), not '001-launch'"},
+        BadScript{"shot Menu\nwait 1\nshot menu",
+                  "line 3: the shot 'menu' would replace the picture of line 1 (shot names are compared without "
+                  "case)"},
+        // A long word is quoted cut, with its length.
+        BadScript{
+            "front " + std::string(100'000, 'x'),
+            "line 1: unknown application '" + std::string(64, 'x') + "… (100000 bytes)' (excel, powerpoint, finder)"}));
 
 // Only the desktop knows that a model has no cell mode: the run stops at that line, after the
 // transcript of the lines before it.

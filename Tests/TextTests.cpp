@@ -105,5 +105,12 @@ TEST(Escaping, ShowsWhatATerminalWouldActOnAsEscapes) {
     EXPECT_EQ(text::escapedJson("{\"a\": \"x\u202e\u009b\x7f\\u001b\"}"), "{\"a\": \"x\\u202E\\u009B\\u007F\\u001b\"}");
 }
 
+// An echoed word is cut between characters, never inside one, and escaped like any other.
+TEST(Escaping, EchoesLongWordsCut) {
+    EXPECT_EQ(text::echoedForTerminal("short\x1b", 6), "short\\x1B");
+    EXPECT_EQ(text::echoedForTerminal("e\u0301e\u0301e\u0301", 2), "e\u0301e\u0301\u2026 (9 bytes)");
+    EXPECT_EQ(text::echoedForTerminal("\x1b\x1b\x1b", 1), "\\x1B\u2026 (3 bytes)");
+}
+
 }  // namespace
 }  // namespace velloquart::text

@@ -58,6 +58,12 @@ std::string escapedForTerminal(std::string_view utf8) {
     });
 }
 
+std::string echoedForTerminal(std::string_view utf8, std::size_t longest) {
+    const std::string kept = characterPrefix(utf8, longest);
+    if (kept.size() == utf8.size()) return escapedForTerminal(utf8);
+    return escapedForTerminal(kept) + "… (" + std::to_string(utf8.size()) + " bytes)";
+}
+
 std::string escapedJson(std::string_view json) {
     return rewritten(json, [](char32_t c) -> std::optional<std::string> {
         if (c == 0x7F || isInvisibleControl(c)) return hex(c, "\\u%04X");

@@ -4,6 +4,8 @@
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 
 #include <array>
+#include <cctype>
+#include <set>
 
 namespace velloquart::cli::simulate {
 namespace {
@@ -48,6 +50,23 @@ std::optional<Key> keyNamed(std::string_view name) {
     const auto found = codes.find(name);
     if (found == codes.end()) return std::nullopt;
     return Key{found->second, 0};
+}
+
+std::string keyNamesHint() {
+    std::set<std::string> names;
+    for (const auto& modifier : kModifierKeys) names.emplace(modifier.name);
+    // One-character names are the letters, digits and punctuation of the US keyboard; the function
+    // keys are told as one range.
+    int functionKeys = 0;
+    for (const auto& [name, code] : KeyCombo::codes()) {
+        const bool functionKey = name.size() > 1 && name[0] == 'f' && std::isdigit(static_cast<unsigned char>(name[1]));
+        if (functionKey) ++functionKeys;
+        if (name.size() > 1 && !functionKey) names.insert(name);
+    }
+    if (functionKeys > 0) names.insert("f1–f" + std::to_string(functionKeys));
+    std::string hint = "a letter, a digit, a US punctuation key, or one of";
+    for (const auto& name : names) hint.append(name == *names.begin() ? " " : ", ").append(name);
+    return hint;
 }
 
 std::string keyName(const Key& key) {

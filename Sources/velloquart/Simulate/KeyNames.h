@@ -24,6 +24,8 @@ struct Key {
 
 // "h", "f5", "return", "option", "right-option" …; nothing for an unknown name.
 std::optional<Key> keyNamed(std::string_view name);
+// What a script may call a key, for the message about an unknown one.
+std::string keyNamesHint();
 // The name a transcript gives the key: its modifier name, else the key-code table's ("esc").
 std::string keyName(const Key& key);
 

@@ -5,9 +5,8 @@
 
 #include <sys/statvfs.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <system_error>
 
 namespace velloquart::cli::simulate {
@@ -47,6 +46,19 @@ Screenshots::Screenshots(fs::path folder, bool everyStep, PictureLimits limits)
     }
     fs::create_directories(folder_, error);
     if (error || !fs::is_directory(folder_)) throw refused(error ? error.message() : "a file has that name");
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+        if (entry.path().extension() == ".png") {
+            before_.insert(entry.path().filename().string());
+        }
+    }
+}
+
+std::vector<std::string> Screenshots::earlierPictures() const {
+    std::vector<std::string> earlier;
+    for (const auto& name : before_) {
+        if (!names_.contains(name)) earlier.push_back(name);
+    }
+    return earlier;
 }
 
 std::unique_ptr<PngImage> Screenshots::render(const Scene& scene) const {
@@ -60,9 +72,9 @@ void Screenshots::afterStep(const std::string& step, const Scene& scene) {
     if (!everyStep_) return;
     auto image = render(scene);
     if (last_ && last_->samePixels(*image)) return;
-    std::array<char, 8> number{};
-    std::snprintf(number.data(), number.size(), "%03zu", ++steps_);
-    write(*image, std::string(number.data()) + "-" + fileNameOf(step) + ".png");
+    std::string number = std::to_string(++steps_);
+    number.insert(0, kStepDigits - std::min(kStepDigits, number.size()), '0');
+    write(*image, number + "-" + fileNameOf(step) + ".png");
     last_ = std::move(image);
 }
 
@@ -85,6 +97,7 @@ void Screenshots::write(const PngImage& image, const std::string& fileName) {
     }
     if (const auto why = image.writePng(path)) throw UsageError(text::escapedForTerminal(*why));
     ++written_;
+    names_.insert(fileName);
 }
 
 }  // namespace velloquart::cli::simulate

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace velloquart::cli::simulate {
 
 // How many pictures one run writes at most: a long session's worth, far below what fills a disk.
 constexpr std::size_t kMostPictures = 500;
+// Step pictures are numbered with this many digits ("007-type-h.png"), enough for every picture of
+// a run, so that their names sort in the order they were taken.
+constexpr std::size_t kStepDigits = 3;
+static_assert(kMostPictures < 1000, "a step number must fit in kStepDigits digits");
 // The free space a picture needs on the folder's disk: the largest picture (8192 × 8192 points at four
 // bytes each) fits in it even uncompressed, and the disk is never filled to the last byte.
 constexpr std::uint64_t kLeastFreeBytes = std::uint64_t{256} << 20;
@@ -46,6 +51,8 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
     std::size_t written() const { return written_; }
+    // The pictures that were in the folder before the run and that it has not written over, sorted.
+    std::vector<std::string> earlierPictures() const;
 
 private:
     std::unique_ptr<PngImage> render(const Scene& scene) const;
@@ -57,6 +64,8 @@ private:
     std::unique_ptr<PngImage> last_;
     std::size_t steps_ = 0;
     std::size_t written_ = 0;
+    std::set<std::string> before_;  // the folder's pictures when the run started
+    std::set<std::string> names_;   // the pictures of this run
 };
 
 // A step's words as a file name: lower-case letters and digits joined by '-', at most 40 long.

@@ -1,5 +1,7 @@
 #include "SessionScript.h"
 
+#include "Screenshots.h"
+#include "VelloquartCore/Text/CaseMapping.h"
 #include "VelloquartCore/Text/Escaping.h"
 #include "VelloquartCore/Text/Lines.h"
 #include "VelloquartCore/Text/Whitespace.h"
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -28,6 +31,9 @@ constexpr int kMostPicturedPoints = 8192;
 constexpr std::size_t kLongestShotName = 64;
 // XKB layout names and variants are file and section names in the XKB data; the longest there is 27.
 constexpr std::size_t kLongestLayoutWord = 32;
+// How much of a word a message quotes: a mistyped word is short, and a pasted page need not be
+// printed back whole.
+constexpr std::size_t kLongestEcho = 64;
 
 std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> out;
@@ -47,7 +53,8 @@ struct LineError {
     std::string message;
 };
 
-std::string shown(std::string_view word) { return "'" + text::escapedForTerminal(word) + "'"; }
+// A word of the script quoted in a message, cut when it is long.
+std::string shown(std::string_view word) { return "'" + text::echoedForTerminal(word, kLongestEcho) + "'"; }
 
 // Whether the word has at most `longest` characters, each an ASCII letter or digit or one of `others`.
 bool plainWord(std::string_view word, std::size_t longest, std::string_view others) {
@@ -56,15 +63,24 @@ bool plainWord(std::string_view word, std::size_t longest, std::string_view othe
            });
 }
 
+// What the lines so far have done that decides whether a later line makes sense.
+struct ScriptState {
+    int line = 0;
+    App front = App::finder;  // the desktop starts with Finder in front
+    bool launched = false;
+    std::map<std::string, int> shots;  // lower-cased name → its line
+};
+
 class LineParser {
 public:
-    LineParser(const std::vector<std::string>& words, const ScriptContext& context, App& front, bool& launched)
+    LineParser(const std::vector<std::string>& words, const ScriptContext& context, ScriptState& state)
         : words_(words),
           layoutExists_(context.layoutExists),
           settingKeys_(context.settingKeys),
           appNames_(context.appNames),
-          front_(front),
-          launched_(launched) {}
+          state_(state),
+          front_(state.front),
+          launched_(state.launched) {}
 
     Action parse() {
         const std::string& verb = words_[0];
@@ -119,7 +135,7 @@ private:
 
     Key key(std::size_t index) const {
         if (const auto found = keyNamed(words_[index])) return *found;
-        throw LineError{"unknown key " + shown(words_[index])};
+        throw LineError{"unknown key " + shown(words_[index]) + " (" + keyNamesHint() + ")"};
     }
 
     // The one argument, which is one of two words: true for the first.
@@ -250,13 +266,24 @@ private:
         return action::Appearance{either("appearance", "dark", "light")};
     }
 
-    // The name becomes a file name in the pictures' folder, so it may not lead anywhere else.
+    // The name becomes a file name in the pictures' folder, so it may not lead anywhere else, nor
+    // replace another picture of the run: not a step picture's ("007-type-h"), not an earlier shot's
+    // in another case (the Mac's disks ignore case).
     Action shot() const {
         arguments(1, 1, "shot NAME");
         const std::string& name = words_[1];
         if (!plainWord(name, kLongestShotName, "-_.") || !std::isalnum(static_cast<unsigned char>(name[0]))) {
             throw LineError{"a shot's name is up to " + std::to_string(kLongestShotName) +
                             " letters, digits, '-', '_' and '.', starting with a letter or digit, not " + shown(name)};
+        }
+        if (name.find_first_not_of("0123456789") == kStepDigits && name[kStepDigits] == '-') {
+            throw LineError{"a shot's name may not start like a step picture's (" + std::to_string(kStepDigits) +
+                            " digits and '-'), not " + shown(name)};
+        }
+        const auto [earlier, added] = state_.shots.try_emplace(text::lowercased(name), state_.line);
+        if (!added) {
+            throw LineError{"the shot " + shown(name) + " would replace the picture of line " +
+                            std::to_string(earlier->second) + " (shot names are compared without case)"};
         }
         return action::Shot{name};
     }
@@ -321,6 +348,7 @@ private:
     const LayoutCheck& layoutExists_;
     const std::set<std::string>& settingKeys_;
     const std::set<std::string>& appNames_;
+    ScriptState& state_;
     App& front_;
     bool& launched_;
 };
@@ -329,23 +357,20 @@ private:
 
 std::vector<ScriptLine> parseScript(const std::string& text, const ScriptContext& context) {
     std::vector<ScriptLine> lines;
-    // The desktop starts with Finder in front.
-    App front = App::finder;
-    bool launched = false;
-    int number = 0;
+    ScriptState state;
     for (const std::string_view raw : text::splitLines(text, text::CrLf::oneBreak)) {
-        ++number;
+        ++state.line;
         // No key, layout or action name has a '#', so a comment may follow an action too.
         const std::string content = text::trimmed(raw.substr(0, raw.find('#')));
         if (content.empty()) continue;
         const auto split = words(content);
         try {
-            lines.push_back({number, content, LineParser(split, context, front, launched).parse()});
+            lines.push_back({state.line, content, LineParser(split, context, state).parse()});
         } catch (const LineError& error) {
-            throw UsageError("line " + std::to_string(number) + ": " + error.message);
+            throw UsageError("line " + std::to_string(state.line) + ": " + error.message);
         }
     }
-    if (!launched) lines.insert(lines.begin(), {0, "launch", action::Launch{}});
+    if (!state.launched) lines.insert(lines.begin(), {0, "launch", action::Launch{}});
     return lines;
 }
 

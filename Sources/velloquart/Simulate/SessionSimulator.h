@@ -56,6 +56,8 @@ public:
     // without it. Throws UsageError "line N: …" when the line cannot be done on this desktop, and
     // UsageError when a picture cannot be written.
     void run(const ScriptLine& line);
+    // The pictures' writer; null when nothing is drawn.
+    const Screenshots* screenshots() const { return screenshots_ ? &*screenshots_ : nullptr; }
 
 private:
     void perform(const Action& action);

@@ -64,6 +64,21 @@ std::function<Keymap::Ptr(const std::string&)> keymapLoader(const Options& optio
     return [folders, locations](const std::string& name) { return Keymap::load(locations, name, *folders); };
 }
 
+// Pictures of an earlier run left in the folder would pass for this run's: say which they are.
+void tellEarlierPictures(const simulate::Screenshots& screenshots, std::ostream& err) {
+    constexpr std::size_t kNamesShown = 5;
+    const auto earlier = screenshots.earlierPictures();
+    if (earlier.empty()) return;
+    std::string names;
+    for (std::size_t i = 0; i < earlier.size() && i < kNamesShown; ++i) names += (i ? ", " : "") + earlier[i];
+    if (earlier.size() > kNamesShown) names += ", \u2026";
+    err << "velloquart: "
+        << text::escapedForTerminal("'" + screenshots.folder().string() + "' also holds " +
+                                    std::to_string(earlier.size()) + " picture" + (earlier.size() == 1 ? "" : "s") +
+                                    " from before this run: " + names)
+        << '\n';
+}
+
 }  // namespace
 
 simulate::ScriptContext simulate::scriptContext(sim::SimKeyboardLayout& layouts) {
@@ -102,6 +117,7 @@ int simulate::runScript(const RunOptions& options, std::ostream& out, std::ostre
     simulate::SessionSimulator simulator(
         {std::move(excel), std::move(powerPoint), std::move(loadKeymap), pictures, options.everyStep}, out);
     for (const auto& line : script) simulator.run(line);
+    if (const auto* screenshots = simulator.screenshots()) tellEarlierPictures(*screenshots, err);
     return 0;
 }
 
