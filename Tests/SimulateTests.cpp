@@ -454,6 +454,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"permission later", "line 1: unknown permission 'later' (granted, missing)"},
         BadScript{"login-service accepts", "line 1: expected login-service refuses"},
         BadScript{"choose", "line 1: expected choose TITLE"},
+        BadScript{"search autofit --app",
+                  "line 1: search --app takes All or an application's name (Excel, PowerPoint), not nothing"},
+        BadScript{"search autofit --app Word",
+                  "line 1: search --app takes All or an application's name (Excel, PowerPoint), not 'Word'"},
         // A shot's name becomes a file name in the pictures' folder.
         BadScript{"shot ../outside",
                   "line 1: a shot's name is up to 64 letters, digits, '-', '_' and '.', starting with a letter or "

@@ -3,6 +3,7 @@
 #include "Screenshots.h"
 #include "VelloquartCore/Text/CaseMapping.h"
 #include "VelloquartCore/Text/Escaping.h"
+#include "VelloquartCore/Text/Join.h"
 #include "VelloquartCore/Text/Lines.h"
 #include "VelloquartCore/Text/Whitespace.h"
 #include "velloquart/Command.h"
@@ -317,11 +318,23 @@ private:
     }
 
     // The last word picks the application when it names one of the picker's choices.
+    // Every word is the query's, so that an application's name can be searched for too; the
+    // application to show is named with --app.
     Action search() const {
         action::Search search{"", "All"};
-        std::size_t end = words_.size();
-        if (end > 1 && (words_[end - 1] == "All" || appNames_.contains(words_[end - 1]))) search.app = words_[--end];
-        for (std::size_t i = 1; i < end; ++i) search.query += (i > 1 ? " " : "") + words_[i];
+        std::vector<std::string> query;
+        for (std::size_t i = 1; i < words_.size(); ++i) {
+            if (words_[i] != "--app") {
+                query.push_back(words_[i]);
+                continue;
+            }
+            if (i + 1 == words_.size() || (words_[i + 1] != "All" && !appNames_.contains(words_[i + 1]))) {
+                throw LineError{"search --app takes All or an application's name (" + text::join(appNames_, ", ") +
+                                "), not " + (i + 1 == words_.size() ? std::string("nothing") : shown(words_[i + 1]))};
+            }
+            search.app = words_[++i];
+        }
+        search.query = text::join(query, " ");
         return search;
     }
 
