@@ -2,6 +2,10 @@
 // few run the real program as a user does, to show that it is the same thing.
 #include "velloquart/Program.h"
 
+#include "VelloquartCore/Local/FileSystemFolders.h"
+#include "velloquart/Command.h"
+#include "velloquart/Tour.h"
+
 #include "ScopedEnvironment.h"
 #include "ScratchFolder.h"
 
@@ -47,10 +51,11 @@ Run velloquart(const std::vector<std::string>& args) {
 }
 
 // The program itself, in a process of its own; its output goes to `outFile` when one is named.
-Run velloquartProcess(const std::vector<std::string>& args, const std::optional<std::string>& outFile = std::nullopt) {
+Run velloquartProcess(const std::vector<std::string>& args, const std::optional<std::string>& outFile = std::nullopt,
+                      const fs::path& executable = VELLOQUART_EXECUTABLE) {
     const fs::path dir = fs::temp_directory_path() / ("velloquart-cli-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
-    std::string command = quoted(VELLOQUART_EXECUTABLE);
+    std::string command = quoted(executable.string());
     for (const auto& arg : args) command += " " + quoted(arg);
     command += " >" + quoted(outFile.value_or((dir / "out").string())) + " 2>" + quoted((dir / "err").string());
     const int raw = std::system(command.c_str());
@@ -396,6 +401,39 @@ TEST(CommandLine, DemoToursTheApplicationAndNamesItsPictures) {
          {"01-velloquart-is-on", "02-excel-option-tap", "03-format-menu", "04-failure-toast", "05-powerpoint"}) {
         EXPECT_TRUE(fs::is_regular_file(pictures / (std::string(name) + ".png"))) << name;
     }
+}
+
+// An installed program takes its tour from share/velloquart beside it, not from the source tree it
+// was built from, which someone who installed it does not have.
+TEST(CommandLine, AnInstalledDemoTakesItsTourFromItsResources) {
+    const ScratchFolder scratch;
+    const auto prefix = scratch.path / "prefix";
+    fs::create_directories(prefix / "bin");
+    fs::copy_file(VELLOQUART_EXECUTABLE, prefix / "bin" / "velloquart");
+    scratch.write("prefix/share/velloquart/Tour/tour.script", "say The installed tour.\nfront excel\ntap option\n");
+    fs::create_directories(prefix / "share" / "velloquart" / "Tour" / "keymaps");
+    const auto run = velloquartProcess(
+        {"demo", "--out", (scratch.path / "pictures").string()}, std::nullopt, prefix / "bin" / "velloquart");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nThe installed tour.\n> front excel\n> tap option\n"), std::string::npos) << run.out;
+}
+
+// Where neither the resources nor the source tree hold the tour, the demo says where it looked.
+TEST(CommandLine, DemoWithoutItsTourSaysWhereItLooked) {
+    const ScratchFolder scratch;
+    const velloquart::FileSystemFolders folders(scratch.path, std::nullopt, scratch.path / "keymaps");
+    const auto source = scratch.path / "source";
+    try {
+        (void)velloquart::cli::findTour(folders, source);
+        ADD_FAILURE() << "a tour found where there is none";
+    } catch (const velloquart::cli::UsageError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "the tour is not installed with this program: no tour.script and keymaps folder in '" +
+                      (scratch.path / "Tour").string() + "' nor in '" + source.string() + "'");
+    }
+    scratch.write("source/tour.script", "front excel\n");
+    fs::create_directories(source / "keymaps");
+    EXPECT_EQ(velloquart::cli::findTour(folders, source).script, source / "tour.script");
 }
 
 // Without --out the pictures go to a new folder of the user's own in the temporary folder, so that

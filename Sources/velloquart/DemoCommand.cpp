@@ -2,6 +2,8 @@
 // launch without permission to the shortcut search, with pictures of its decisive moments.
 #include "Command.h"
 #include "Simulate/SimulateRun.h"
+#include "Tour.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Text/Escaping.h"
 
 #include <stdlib.h>
@@ -16,9 +18,6 @@
 namespace velloquart::cli {
 namespace {
 namespace fs = std::filesystem;
-
-// The tour and the user keymaps it adds (a chord, an entry Excel cannot run), in the repository.
-const fs::path kExamples = VELLOQUART_EXAMPLES_DIR;
 
 // A new folder in the temporary folder that only this user may enter (mkdtemp makes it 0700): a
 // fixed name there is one that any other user of the machine could have taken, or linked elsewhere.
@@ -42,9 +41,10 @@ void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out, std::ostre
         "--out", *outDir, "Folder for the pictures (default: a new folder of your own in the temporary folder)");
     command->callback([&runner, &out, &err, outDir] {
         runner = [&out, &err, outDir] {
+            const Tour tour = findTour(FileSystemFolders::forThisProgram());
             simulate::RunOptions options;
-            options.script = (kExamples / "sessions" / "tour.script").string();
-            options.userDir = (kExamples / "sessions" / "keymaps").string();
+            options.script = tour.script.string();
+            options.userDir = tour.keymaps.string();
             const fs::path pictures = *outDir ? fs::path(**outDir) : newPrivateFolder();
             options.pictures = pictures.string();
             options.everyStep = false;
