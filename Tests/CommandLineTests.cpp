@@ -1,5 +1,6 @@
 // The command-line tools: exact output and exit status. Most cases run the commands in process; a
 // few run the real program as a user does, to show that it is the same thing.
+#include "TestPaths.h"
 #include "velloquart/Program.h"
 
 #include "VelloquartCore/Local/FileSystemFolders.h"
@@ -52,7 +53,7 @@ Run velloquart(const std::vector<std::string>& args) {
 
 // The program itself, in a process of its own; its output goes to `outFile` when one is named.
 Run velloquartProcess(const std::vector<std::string>& args, const std::optional<std::string>& outFile = std::nullopt,
-                      const fs::path& executable = VELLOQUART_EXECUTABLE) {
+                      const fs::path& executable = velloquart::testing::programPath()) {
     const fs::path dir = fs::temp_directory_path() / ("velloquart-cli-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     std::string command = quoted(executable.string());
@@ -64,7 +65,7 @@ Run velloquartProcess(const std::vector<std::string>& args, const std::optional<
     return run;
 }
 
-const std::string kFixtures = std::string(VELLOQUART_TEST_FIXTURES) + "/cli";
+const std::string kFixtures = velloquart::testing::fixturesFolder().string() + "/cli";
 
 using velloquart::testing::ScopedEnvironment;
 using velloquart::testing::ScratchFolder;
@@ -273,7 +274,7 @@ TEST(CommandLine, SimulateAndSearchSayWhichUserKeymapsTheySkip) {
 TEST(CommandLine, AKeymapFileNamedOnTheCommandLineKeepsScriptsOnlyWhenTrusted) {
     const ScratchFolder scratch;
     const std::string keymap = scratch.write("office.keys", "S  Script  = script beep\n");
-    const std::string model = std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json";
+    const std::string model = velloquart::testing::fixturesFolder().string() + "/Executor/office.json";
     const auto untrusted = velloquart({"exec", "--keymap", keymap, "--app-model", model, "S"});
     EXPECT_EQ(untrusted.status, 1) << untrusted.err;
     EXPECT_EQ(untrusted.out, "ok false\nusedAlternative none\nms 0\n");  // the entry has no steps left
@@ -317,7 +318,7 @@ TEST(CommandLine, VerifyRunsEveryEntryDryAgainstAFreshApplication) {
                                  "--keymap",
                                  kFixtures + "/office.keys",
                                  "--app-model",
-                                 std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json"});
+                                 velloquart::testing::fixturesFolder().string() + "/Executor/office.json"});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out,
               "ok H\n"
@@ -339,7 +340,7 @@ TEST(CommandLine, VerifyRunsEveryEntryDryAgainstAFreshApplication) {
 }
 
 TEST(CommandLine, ExecPerformsAnEntryForRealAndShowsTheCommands) {
-    const std::string model = std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json";
+    const std::string model = velloquart::testing::fixturesFolder().string() + "/Executor/office.json";
     const std::string keymap = kFixtures + "/office.keys";
     struct Case {
         std::vector<std::string> keys;
@@ -409,7 +410,7 @@ TEST(CommandLine, AnInstalledDemoTakesItsTourFromItsResources) {
     const ScratchFolder scratch;
     const auto prefix = scratch.path / "prefix";
     fs::create_directories(prefix / "bin");
-    fs::copy_file(VELLOQUART_EXECUTABLE, prefix / "bin" / "velloquart");
+    fs::copy_file(velloquart::testing::programPath(), prefix / "bin" / "velloquart");
     scratch.write("prefix/share/velloquart/Tour/tour.script", "say The installed tour.\nfront excel\ntap option\n");
     fs::create_directories(prefix / "share" / "velloquart" / "Tour" / "keymaps");
     const auto run = velloquartProcess(
@@ -485,7 +486,7 @@ TEST(CommandLine, OutputThatCannotBeWrittenFailsWithOneLine) {
          "--keymap",
          kFixtures + "/sample.keys",
          "--app-model",
-         std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json"},
+         velloquart::testing::fixturesFolder().string() + "/Executor/office.json"},
     };
     for (const auto& args : cases) {
         FullBuffer full;

@@ -1,4 +1,5 @@
 // The executor on a simulated application, in virtual time.
+#include "TestPaths.h"
 #include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
@@ -32,7 +33,8 @@ struct FreshOffice {
 class ExecutorTest : public ::testing::Test {
 protected:
     SimDesktop desk;
-    SimOffice& office = desk.launch(OfficeModel::load(std::string(VELLOQUART_TEST_FIXTURES) + "/Executor/office.json"));
+    SimOffice& office =
+        desk.launch(OfficeModel::load(velloquart::testing::fixturesFolder().string() + "/Executor/office.json"));
     CorePlatform platform = desk.corePlatform();
     sim::SimScriptRunner scripts;
     CycleState cycles;
@@ -488,7 +490,7 @@ TEST_F(ExecutorTest, AWalkThatMeetsAStaleElementLooksEverythingUpOnceMore) {
         fresh.executor.perform(*showData);
         fresh.app.requests().resetCounts();
         const ExecResult result = fresh.executor.run(*hoi);
-        EXPECT_TRUE(result.ok) << testing::PrintToString(result.errors);
+        EXPECT_TRUE(result.ok) << ::testing::PrintToString(result.errors);
         EXPECT_EQ(fresh.app.commandLog(), std::vector<std::string>{"Home > Format > AutoFit Column Width"});
         // The tab, the menu and the item: three actions when nothing went stale under one of them.
         if (fresh.app.requests().count(sim::SimRequest::performAction) > 3) ++retried;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SimTesting.h"
+#include "TestPaths.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
@@ -285,7 +286,9 @@ TEST(SimApps, TypingSlowlyThroughAPopupItCannotRecogniseByTitleDoesWhatTypingFas
 
 TEST(SimApps, EveryBuiltInEntryTypedSlowlyDoesWhatItDoesTypedFast) {
     const FileSystemFolders folders(
-        std::nullopt, std::nullopt, std::string(VELLOQUART_TEST_FIXTURES) + "/../../Sources/VelloquartCore/Keymaps");
+        std::nullopt,
+        std::nullopt,
+        velloquart::testing::fixturesFolder().string() + "/../../Sources/VelloquartCore/Keymaps");
     for (const auto& a : apps()) {
         SCOPED_TRACE(a.name);
         const auto keymap = Keymap::bundled(a.keymap, folders);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/Platform/AXElement.h"
 #include "VelloquartSim/System/SimDesktop.h"
@@ -62,7 +63,7 @@ inline AXElementRef child(const AXElementRef& element, std::string_view role) {
 }
 
 inline std::string fixturePath(const std::string& name) {
-    return std::string(VELLOQUART_TEST_FIXTURES) + "/Sim/" + name;
+    return velloquart::testing::fixturesFolder().string() + "/Sim/" + name;
 }
 
 // A down and an up event for the combination, with its flags.

@@ -1,5 +1,6 @@
 // `velloquart simulate`: the example sessions in Examples/sessions against their golden
 // transcripts, the folders and models it takes, and the script lines and arguments it refuses.
+#include "TestPaths.h"
 #include "VelloquartCanvas/PngImage.h"
 #include "velloquart/Command.h"
 #include "velloquart/Program.h"
@@ -23,8 +24,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-const fs::path kSessions = fs::path(VELLOQUART_TEST_FIXTURES).parent_path().parent_path() / "Examples" / "sessions";
-const fs::path kFixtures = VELLOQUART_TEST_FIXTURES;
+const fs::path kSessions = velloquart::testing::fixturesFolder().parent_path().parent_path() / "Examples" / "sessions";
+const fs::path kFixtures = velloquart::testing::fixturesFolder();
 
 struct Run {
     int status;
