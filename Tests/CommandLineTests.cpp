@@ -404,8 +404,8 @@ TEST(CommandLine, DemoToursTheApplicationAndNamesItsPictures) {
     }
 }
 
-// An installed program takes its tour from share/velloquart beside it, not from the source tree it
-// was built from, which someone who installed it does not have.
+// An installed program takes its tour and its simulated applications from share/velloquart beside
+// it, not from the source tree it was built from, which someone who installed it does not have.
 TEST(CommandLine, AnInstalledDemoTakesItsTourFromItsResources) {
     const ScratchFolder scratch;
     const auto prefix = scratch.path / "prefix";
@@ -417,6 +417,19 @@ TEST(CommandLine, AnInstalledDemoTakesItsTourFromItsResources) {
         {"demo", "--out", (scratch.path / "pictures").string()}, std::nullopt, prefix / "bin" / "velloquart");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\nThe installed tour.\n> front excel\n> tap option\n"), std::string::npos) << run.out;
+
+    // The simulated applications too: an installed Excel without cell modes is the one that runs.
+    fs::create_directories(prefix / "share" / "velloquart" / "Apps");
+    fs::copy_file(velloquart::testing::fixturesFolder() / "Sim" / "anchors-office.json",
+                  prefix / "share" / "velloquart" / "Apps" / "excel.json");
+    fs::copy_file(
+        velloquart::testing::fixturesFolder() / ".." / ".." / "Sources" / "VelloquartSim" / "Apps" / "powerpoint.json",
+        prefix / "share" / "velloquart" / "Apps" / "powerpoint.json");
+    const auto simulated =
+        velloquartProcess({"simulate", "--script", scratch.write("s.script", "front excel\ncellmode Edit\n")},
+                          std::nullopt,
+                          prefix / "bin" / "velloquart");
+    EXPECT_EQ(simulated.err, "velloquart: line 2: the application in front shows no cell mode\n");
 }
 
 // Where neither the resources nor the source tree hold the tour, the demo says where it looked.

@@ -1,5 +1,6 @@
 #include "VelloquartSim/Office/OfficeModel.h"
 
+#include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Local/TextFile.h"
 #include "VelloquartSim/Office/ModelError.h"
 #include "VelloquartSim/Office/ModelReader.h"
@@ -42,13 +43,20 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Installed with the program (share/velloquart/Apps), else in the source tree it was built from.
+std::filesystem::path builtInModelFolder() {
+    const auto folders = FileSystemFolders::forThisProgram();
+    if (const auto resources = folders.resourceFolder(); resources && folders.exists(*resources / "Apps")) {
+        return *resources / "Apps";
+    }
+    return VELLOQUART_SIM_APPS_DIR;
+}
+
 }  // namespace
 
-OfficeModel OfficeModel::excel() { return load(std::filesystem::path(VELLOQUART_SIM_APPS_DIR) / "excel.json"); }
+OfficeModel OfficeModel::excel() { return load(builtInModelFolder() / "excel.json"); }
 
-OfficeModel OfficeModel::powerPoint() {
-    return load(std::filesystem::path(VELLOQUART_SIM_APPS_DIR) / "powerpoint.json");
-}
+OfficeModel OfficeModel::powerPoint() { return load(builtInModelFolder() / "powerpoint.json"); }
 
 OfficeModel OfficeModel::load(const std::filesystem::path& file) {
     // Only a regular file of bounded size: a FIFO or a link to /dev/zero must not hang or fill memory.

@@ -117,7 +117,8 @@ struct OfficeModel {
     std::optional<StatusBar> statusBar;
     std::vector<ShortcutModel> shortcuts;
 
-    // The built-in models in Apps/.
+    // The built-in models: share/velloquart/Apps beside an installed program, else the source tree's
+    // Apps/.
     static OfficeModel excel();
     static OfficeModel powerPoint();
     // The built-in models are some 80 KB.
