@@ -131,20 +131,30 @@ TapDecision KeyInterceptor::handle(const TapEvent& event) {
     }
     // Our own posted keys must reach the application untouched, Option events included.
     if (event.userData == kSyntheticEventMarker) return TapDecision::pass;
+    if (event.type == kEventKeyUp) {
+        // A key-up follows its key-down wherever it arrives, switched off or in another application:
+        // swallowed with it, once, or passed with it.
+        return swallowedKeyCodes_.erase(event.keyCode) != 0 ? TapDecision::swallow : TapDecision::pass;
+    }
+    const TapDecision decision = decide(event);
+    // A key-down that passes has its key-up pass, even where an earlier key-up of the key never came.
+    if (event.type == kEventKeyDown && decision == TapDecision::pass) swallowedKeyCodes_.erase(event.keyCode);
+    return decision;
+}
+
+TapDecision KeyInterceptor::decide(const TapEvent& event) {
     if (!enabled || !supportedFrontmost) {
         optionDownAt_.reset();
         return TapDecision::pass;
     }
     if (isMouseDown(event.type)) {
+        // Option held for a click is Option-click, not a tap.
+        if (optionDownAt_) keyPressedDuringOption_ = true;
         const Wired& callbacks = wired();
         if (callbacks.sessionActive()) callbacks.command(Command::cancel());
         return TapDecision::pass;
     }
-    if (event.type == kEventKeyDown || event.type == kEventKeyUp) {
-        if (event.type == kEventKeyUp) {
-            // A key-up follows its key-down: swallowed with it, passed with it.
-            return swallowedKeyCodes_.erase(event.keyCode) != 0 ? TapDecision::swallow : TapDecision::pass;
-        }
+    if (event.type == kEventKeyDown) {
         if (optionDownAt_) keyPressedDuringOption_ = true;
         const Wired& callbacks = wired();
         return callbacks.sessionActive() ? keyDownInSession(event.keyCode, event.flags, callbacks)

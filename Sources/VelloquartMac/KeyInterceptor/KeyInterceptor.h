@@ -122,6 +122,8 @@ private:
 
     const Wired& wired() const { return *callbacks_.load(std::memory_order_acquire); }
     void applicationActivated(const std::optional<RunningApplication>& application);
+    // Pass or swallow a key-down, flag change or click; key-ups are decided by their key-down.
+    TapDecision decide(const TapEvent& event);
     TapDecision keyDownInSession(std::int64_t code, std::uint64_t flags, const Wired& callbacks);
     TapDecision keyDownWithoutSession(std::int64_t code, std::uint64_t flags, const Wired& callbacks);
     void modifierChanged(std::int64_t code, std::uint64_t flags);
