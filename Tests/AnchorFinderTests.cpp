@@ -1,7 +1,8 @@
 // KeyTip badge anchors and the HUD's application name, on the simulated desktop.
 // Tests/Fixtures/Sim/anchors-office.json: Home, Data and Review fit in the window, Help overflows;
 // Shrink and Paste Link are a point wide, Narrow a point and a half; the Paste popup window opens
-// a More Pastes window.
+// a More Pastes window, whose Special item opens a menu below it; AutoSum's menu and its More
+// Functions submenu hang below their controls; the toolbar has Save and Undo.
 #include <map>
 #include <string>
 #include <vector>
@@ -21,10 +22,17 @@ inline void PrintTo(const AXRect& rect, std::ostream* out) {
     *out << "[" << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << "]";
 }
 
+inline void PrintTo(const AnchorFinder::Anchor& anchor, std::ostream* out) {
+    constexpr const char* kKinds[] = {"ribbon control", "tab", "menu item", "title-bar button"};
+    PrintTo(anchor.frame, out);
+    *out << " " << kKinds[static_cast<int>(anchor.kind)];
+}
+
 namespace {
 
 using namespace velloquart::testing;
-using Anchors = std::map<std::string, AXRect>;
+using Anchors = AnchorFinder::Anchors;
+using Kind = Overlay::ControlKind;
 
 // Each child says in its label why it is or is not anchored.
 constexpr const char* kKeymap = R"(
@@ -35,6 +43,9 @@ Y        Help in the overflow menu > ribbon Help
 W        No such tab               > ribbon Window
 T        The overflow button       > ribbon More Tabs
 Q        Keys only                 = keys shift+cmd+/
+1        Toolbar button            = qat 1
+2        Toolbar as a fallback     = keys cmd+z | qat 2
+3        Past the toolbar's end    = qat 3
 H V      Paste                     > ribbon Home > Paste
 H X      Second alternative        = keys cmd+x | ribbon Home > Cut
 H 1      Role given                = ribbon Home > Bold[checkbox]
@@ -52,6 +63,12 @@ H V L    A point wide              = ribbon Home > Paste > Paste Link
 H V M    Nested popup              > ribbon Home > Paste > More Pastes
 H V M P  Item                      = ribbon Home > Paste > More Pastes > Paste Picture
 H V M V  Item of the popup behind  = ribbon Home > Paste > More Pastes > Paste Values
+H V M S  Menu below an item        > ribbon Home > Paste > More Pastes > Special
+H V M S O  Item                  = ribbon Home > Paste > More Pastes > Special > Values Only
+H U      Menu below its control    > ribbon Home > AutoSum
+H U S    Item                      = ribbon Home > AutoSum > Sum
+H U F    Submenu below its item    > ribbon Home > AutoSum > More Functions
+H U F A  Item                      = ribbon Home > AutoSum > More Functions > Average
 )";
 
 struct AnchorDesk {
@@ -78,8 +95,19 @@ struct AnchorDesk {
         EXPECT_TRUE(rect) << path;
         return rect.value_or(AXRect{});
     }
-    // Opens the Paste popup window as the executor does and returns it.
-    AXNode openPaste() const { return host.open(host.findControl(ControlRef::parse("Paste"), "Home"), "Paste"); }
+    AnchorFinder::Anchor anchor(std::string_view path, Kind kind, std::string_view role = {}) {
+        return {frame(path, role), kind};
+    }
+    // Opens a control's popup as the executor does and returns it.
+    AXNode open(const std::string& control) const {
+        return host.open(host.findControl(ControlRef::parse(control), "Home"), control);
+    }
+    AXNode openItem(const AXNode& popup, const std::string& item) const {
+        const auto found = host.findItem(ControlRef::parse(item), popup);
+        EXPECT_TRUE(found) << item;
+        return host.open(found.value_or(popup), item);
+    }
+    AXNode openPaste() const { return open("Paste"); }
 };
 
 class AnchorFinderTest : public ::testing::Test, protected AnchorDesk {
@@ -89,25 +117,29 @@ protected:
     }
 };
 
-TEST_F(AnchorFinderTest, AtTheRootTabKeysAnchorToTheTabButtonsThatAreShown) {
+TEST_F(AnchorFinderTest, AtTheRootTabKeysAnchorToTheTabsShownAndToolbarKeysToTheirButtons) {
     ASSERT_FALSE(office.element("Help", "AXRadioButton")) << "Help should be in the overflow menu";
     EXPECT_EQ(anchorsAt({}),
               (Anchors{
-                  {"H", frame("Home", "AXRadioButton")},
-                  {"A", frame("Data", "AXRadioButton")},
-                  {"R", frame("Review", "AXRadioButton")},
-              }));
+                  {"H", anchor("Home", Kind::tab, "AXRadioButton")},
+                  {"A", anchor("Data", Kind::tab, "AXRadioButton")},
+                  {"R", anchor("Review", Kind::tab, "AXRadioButton")},
+                  {"1", anchor("Quick Access Toolbar > Save", Kind::titleBarButton)},
+                  {"2", anchor("Quick Access Toolbar > Undo", Kind::titleBarButton)},
+              }))
+        << "the toolbar's Customize menu is no position";
 }
 
 TEST_F(AnchorFinderTest, InATabChildrenAnchorToTheControlTheirFirstControlStepNames) {
     EXPECT_EQ(anchorsAt({"H"}),
               (Anchors{
-                  {"V", frame("Home > Paste")},
-                  {"X", frame("Home > Cut")},
-                  {"1", frame("Home > Bold")},
-                  {"FS", frame("Home > Font Size")},
-                  {"B", frame("Home > Paste")},
-                  {"N", AXRect{160, 120, 1.5, 22}},
+                  {"V", anchor("Home > Paste", Kind::ribbonControl)},
+                  {"X", anchor("Home > Cut", Kind::ribbonControl)},
+                  {"1", anchor("Home > Bold", Kind::ribbonControl)},
+                  {"FS", anchor("Home > Font Size", Kind::ribbonControl)},
+                  {"B", anchor("Home > Paste", Kind::ribbonControl)},
+                  {"N", {AXRect{160, 120, 1.5, 22}, Kind::ribbonControl}},
+                  {"U", anchor("Home > AutoSum", Kind::ribbonControl)},
               }));
 }
 
@@ -115,13 +147,13 @@ TEST_F(AnchorFinderTest, InATabOnlyTheContentOnScreenIsSearched) {
     // The ribbon's content area holds the showing tab only: Data's Sort is found once Data shows.
     AXNode(office.element("Data", "AXRadioButton")).press();
     desk.clock().sleep(0.2);
-    EXPECT_EQ(anchorsAt({"H"}), (Anchors{{"D", frame("Data > Sort")}}));
+    EXPECT_EQ(anchorsAt({"H"}), (Anchors{{"D", anchor("Data > Sort", Kind::ribbonControl)}}));
     // Pressing the showing tab collapses the ribbon: no content area, nothing to anchor to.
     AXNode(office.element("Data", "AXRadioButton")).press();
     desk.clock().sleep(0.2);
     ASSERT_TRUE(office.ribbonCollapsed());
     EXPECT_EQ(anchorsAt({"H"}), Anchors{});
-    EXPECT_EQ(anchorsAt({}).size(), 3u) << "the tab row stays while the ribbon is collapsed";
+    EXPECT_EQ(anchorsAt({}).size(), 5u) << "the tab row and the toolbar stay while the ribbon is collapsed";
 }
 
 TEST_F(AnchorFinderTest, InsideAPopupTheFrontPopupWindowIsSearched) {
@@ -130,17 +162,45 @@ TEST_F(AnchorFinderTest, InsideAPopupTheFrontPopupWindowIsSearched) {
     const AXNode paste = openPaste();
     EXPECT_EQ(anchorsAt({"H", "V"}),
               (Anchors{
-                  {"P", frame("Home > Paste > Paste Values")},
-                  {"M", frame("Home > Paste > More Pastes")},
+                  {"P", anchor("Home > Paste > Paste Values", Kind::menuItem)},
+                  {"M", anchor("Home > Paste > More Pastes", Kind::menuItem)},
               }));
 
-    const auto more = host.findItem(ControlRef::parse("More Pastes"), paste);
-    ASSERT_TRUE(more);
-    host.open(*more, "More Pastes");
+    const AXNode more = openItem(paste, "More Pastes");
     ASSERT_EQ(host.popupWindows().size(), 2u);
-    EXPECT_EQ(anchorsAt({"H", "V", "M"}), (Anchors{{"P", frame("Home > Paste > More Pastes > Paste Picture")}}));
+    EXPECT_EQ(anchorsAt({"H", "V", "M"}),
+              (Anchors{
+                  {"P", anchor("Home > Paste > More Pastes > Paste Picture", Kind::menuItem)},
+                  {"S", anchor("Home > Paste > More Pastes > Special", Kind::menuItem)},
+              }));
     // The Paste window behind is still open, but its items are no longer anchored.
     EXPECT_EQ(anchorsAt({"H", "V"}), Anchors{});
+
+    // A menu hanging below an item of the front window is in front of it.
+    const AXNode special = openItem(more, "Special");
+    ASSERT_EQ(special.role(), "AXMenu");
+    EXPECT_EQ(anchorsAt({"H", "V", "M", "S"}),
+              (Anchors{{"O", anchor("Home > Paste > More Pastes > Special > Values Only", Kind::menuItem)}}));
+    EXPECT_EQ(anchorsAt({"H", "V", "M"}), Anchors{});
+}
+
+TEST_F(AnchorFinderTest, AMenuHangingBelowItsControlIsThePopupInFront) {
+    EXPECT_EQ(anchorsAt({"H", "U"}), Anchors{}) << "no menu is open";
+
+    const AXNode menu = open("AutoSum");
+    ASSERT_EQ(menu.role(), "AXMenu");
+    ASSERT_TRUE(host.popupWindows().empty()) << "a menu below its control is no window";
+    EXPECT_EQ(anchorsAt({"H", "U"}),
+              (Anchors{
+                  {"S", anchor("Home > AutoSum > Sum", Kind::menuItem)},
+                  {"F", anchor("Home > AutoSum > More Functions", Kind::menuItem)},
+              }));
+
+    openItem(menu, "More Functions");
+    EXPECT_EQ(anchorsAt({"H", "U", "F"}),
+              (Anchors{{"A", anchor("Home > AutoSum > More Functions > Average", Kind::menuItem)}}));
+    EXPECT_EQ(anchorsAt({"H", "U"}), Anchors{}) << "the menu behind its submenu";
+    EXPECT_EQ(anchorsAt({"H"}).at("U"), anchor("Home > AutoSum", Kind::ribbonControl)) << "the ribbon as it was";
 }
 
 TEST(AnchorFinder, WithoutARibbonOrAnAnsweringApplicationNothingIsAnchored) {
@@ -182,22 +242,28 @@ TEST(AnchorFinder, BuiltInExcelKeysAnchorToRealTabsAndControls) {
     const Anchors root = d.anchorsAt({});
     for (const auto& [key, tab] : std::map<std::string, std::string>{{"H", "Home"}, {"A", "Data"}, {"W", "View"}}) {
         ASSERT_TRUE(root.contains(key)) << tab;
-        EXPECT_EQ(root.at(key), d.frame(tab, "AXRadioButton")) << tab;
+        EXPECT_EQ(root.at(key), d.anchor(tab, Kind::tab, "AXRadioButton")) << tab;
     }
-    // File, Tell Me and the toolbar's keys reach no tab.
-    for (const auto* key : {"F", "Q", "1"}) EXPECT_FALSE(root.contains(key)) << key;
+    for (const auto& [key, button] :
+         std::map<std::string, std::string>{{"1", "AutoSave"}, {"2", "Save"}, {"3", "Undo"}, {"4", "Redo"}}) {
+        ASSERT_TRUE(root.contains(key)) << button;
+        EXPECT_EQ(root.at(key), d.anchor("Quick Access Toolbar > " + button, Kind::titleBarButton)) << button;
+    }
+    // File and Tell Me reach no control.
+    for (const auto* key : {"F", "Q"}) EXPECT_FALSE(root.contains(key)) << key;
 
     const Anchors home = d.anchorsAt({"H"});
     for (const auto& [key, path] : std::map<std::string, std::string>{
              {"V", "Home > Paste"}, {"X", "Home > Cut"}, {"1", "Home > Bold"}, {"FS", "Home > Font Size"}}) {
         ASSERT_TRUE(home.contains(key)) << path;
-        EXPECT_EQ(home.at(key), d.frame(path)) << path;
+        EXPECT_EQ(home.at(key), d.anchor(path, Kind::ribbonControl)) << path;
     }
     // Strikethrough and Font Settings begin with keys and name no ribbon control.
     for (const auto* key : {"4", "FN"}) EXPECT_FALSE(home.contains(key)) << key;
     const auto window = d.host.mainWindow()->frame();
     ASSERT_TRUE(window);
-    for (const auto& [key, rect] : home) {
+    for (const auto& [key, anchor] : home) {
+        const AXRect& rect = anchor.frame;
         EXPECT_GT(rect.width, 1) << key;
         EXPECT_GE(rect.y, window->y) << key;
         EXPECT_LE(rect.y + rect.height, window->y + window->height) << key;

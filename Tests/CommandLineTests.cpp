@@ -378,7 +378,8 @@ TEST(CommandLine, ExecPerformsAnEntryForRealAndShowsTheCommands) {
 // The tour: from the first launch without permission to the shortcut search, with its pictures.
 TEST(CommandLine, DemoToursTheApplicationAndNamesItsPictures) {
     const std::string kPowerPointOff =
-        "> choose Use in PowerPoint\n> tap option\nevent flags option opt -> pass\nevent flags option - -> pass\n\n";
+        "> choose Use in PowerPoint\nevent click left - -> pass\n> tap option\nevent flags option opt -> pass\n"
+        "event flags option - -> pass\n\n";
     const ScratchFolder scratch;
     const auto pictures = scratch.path / "pictures";
     const auto run = velloquartProcess({"demo", "--out", pictures.string()});
@@ -416,7 +417,9 @@ TEST(CommandLine, AnInstalledDemoTakesItsTourFromItsResources) {
     const auto run = velloquartProcess(
         {"demo", "--out", (scratch.path / "pictures").string()}, std::nullopt, prefix / "bin" / "velloquart");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("\nThe installed tour.\n> front excel\n> tap option\n"), std::string::npos) << run.out;
+    const std::string kInstalledTour =
+        "\nThe installed tour.\n> launch\nicon bolt.horizontal.fill \"Velloquart — on\"\n> front excel\n> tap option\n";
+    EXPECT_NE(run.out.find(kInstalledTour), std::string::npos) << run.out;
 
     // The simulated applications too: an installed Excel without cell modes is the one that runs.
     fs::create_directories(prefix / "share" / "velloquart" / "Apps");

@@ -231,11 +231,15 @@ TEST_F(KeyTipControllerTest, ABadgeToggleRefreshesAndBadgesOffAskForNoAnchors) {
     EXPECT_GT(excel.requests().count(SimRequest::copyMultiple), 0u);
 }
 
-TEST_F(KeyTipControllerTest, TheRootListsQuickAccessButtonsAsOneLineAndTitlesTheApplication) {
+TEST_F(KeyTipControllerTest, TheRootBadgesQuickAccessButtonsOrListsThemAsOneLineAndTitlesTheApplication) {
     send({Command::start()});
     const std::string root = overlay.take().at(0);
-    EXPECT_TRUE(root.ends_with(" 1\u20130 badges")) << root;
-    for (const char* key : {" 1 ", " 2 ", " 3 ", " 4 "}) EXPECT_EQ(root.find(key), std::string::npos) << key;
+    for (const char* key : {" 1@ ", " 2@ ", " 3@ ", " 4@ "}) EXPECT_NE(root.find(key), std::string::npos) << key;
+    EXPECT_EQ(root.find("1\u20130"), std::string::npos) << root;
+    send({Command::toggleBadges()});
+    const std::string listed = overlay.take().at(0);
+    EXPECT_TRUE(listed.ends_with(" 1\u20130")) << listed;
+    for (const char* key : {" 1 ", " 2 ", " 3 ", " 4 "}) EXPECT_EQ(listed.find(key), std::string::npos) << key;
     send({Command::cancel()});
 
     desk.activate(powerpoint);

@@ -1,6 +1,7 @@
 // The overlay controller on the simulated desktop: its work waits for the main queue, panels are
 // made once with the floating settings, the HUD goes to the right screen, nudges and toasts keep
 // their times on the virtual clock.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,14 +50,31 @@ protected:
         const auto* panel = toastPanel();
         return panel && panel->isVisible() ? dynamic_cast<const ToastView*>(panel->contentView().get()) : nullptr;
     }
-    double hudBoxX() const {
+    sim::RecordingCanvas drawnHud() const {
         sim::RecordingCanvas canvas;
         const_cast<OverlayView&>(overlay.view()).draw(canvas, overlay.view().bounds());
-        for (const auto& fill : canvas.all<sim::RecordingCanvas::Fill>()) {
+        return canvas;
+    }
+    double hudBoxX() const {
+        for (const auto& fill : drawnHud().all<sim::RecordingCanvas::Fill>()) {
             if (fill.color == overlay_style::kHudBackground) return fill.path.rect.x;
         }
         ADD_FAILURE() << "no HUD drawn";
         return 0;
+    }
+    // The text drawn in the HUD's title font.
+    std::string hudTitle() const {
+        for (const auto& text : drawnHud().all<sim::RecordingCanvas::Text>()) {
+            if (text.font == overlay_style::kTitleFont) return text.text;
+        }
+        ADD_FAILURE() << "no title drawn";
+        return "";
+    }
+    // Shows the root HUD and says where its box is drawn at rest.
+    double shownAtRest() {
+        showRoot();
+        desk.mainQueue().pump();
+        return hudBoxX();
     }
 
     sim::SimDesktop desk;
@@ -128,25 +146,39 @@ TEST_F(OverlayControllerTest, ShowFillsTheViewAndSetsThePanelFrameOnlyWhenTheScr
     EXPECT_EQ(view.items[0].key, "H");
 }
 
-TEST_F(OverlayControllerTest, AFlashedLabelOutlivesAShowAndEndsWithTheHide) {
-    showRoot();
-    overlay.flash("Freeze Panes", {"W", "F"});
-    overlay.show({"W"}, "View", {}, std::nullopt, true);
-    desk.mainQueue().pump();
-    EXPECT_EQ(overlay.view().flashLabel, "Freeze Panes");
-    EXPECT_EQ(overlay.view().title, "View");
+// After a repeatable entry the HUD shows the command that ran, until the user moves: the next show
+// (Escape back to the root, another key) or the session's end.
+TEST_F(OverlayControllerTest, AFlashedLabelIsTheTitleUntilTheNextShowOrHide) {
+    const auto home = [this] { overlay.show({"H"}, "Home", {}, std::nullopt, true); };
+    const struct {
+        std::string name;
+        std::function<void()> move;
+    } moves[] = {
+        {"back to the root", [this] { showRoot(); }},
+        {"the same node again", home},
+        {"the session ended and a new one",
+         [this] {
+             overlay.hide();
+             showRoot();
+         }},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        home();
+        overlay.flash("Increase Font Size", {"H", "FG"});
+        desk.mainQueue().pump();
+        EXPECT_EQ(hudTitle(), "Increase Font Size");
 
-    overlay.hide();
-    showRoot();
-    desk.mainQueue().pump();
-    EXPECT_EQ(overlay.view().flashLabel, std::nullopt);
+        move.move();
+        desk.mainQueue().pump();
+        EXPECT_EQ(hudTitle(), overlay.view().title);
+        EXPECT_NE(hudTitle(), "Increase Font Size");
+    }
 }
 
 TEST_F(OverlayControllerTest, ANudgeShiftsTheHudUntilAQuarterSecondAfterTheLastOne) {
-    showRoot();
-    desk.mainQueue().pump();
+    const double inPlace = shownAtRest();
     const auto* panel = hudPanel();
-    const double inPlace = hudBoxX();
 
     overlay.nudge();
     desk.mainQueue().pump();
@@ -157,11 +189,49 @@ TEST_F(OverlayControllerTest, ANudgeShiftsTheHudUntilAQuarterSecondAfterTheLastO
     overlay.nudge();  // again within the first one's quarter second
     desk.mainQueue().pump();
     advance(0.2);  // 0.3 s: past the first nudge's end, not the second's
-    EXPECT_EQ(panel->displayRequests(), 4) << "the first nudge's redraw at 0.26 s";
+    EXPECT_EQ(panel->displayRequests(), 3) << "no redraw at the first nudge's end";
     EXPECT_EQ(hudBoxX(), inPlace + 6);
     advance(0.06);  // 0.36 s: the second nudge's redraw
-    EXPECT_EQ(panel->displayRequests(), 5);
+    EXPECT_EQ(panel->displayRequests(), 4);
     EXPECT_EQ(hudBoxX(), inPlace);
+}
+
+// Nudges within one instant draw the same HUD, yet each is a key that matched nothing; a nudge with
+// no HUD on screen shakes nothing. Flashes are counted alike.
+TEST_F(OverlayControllerTest, EveryNudgeAndFlashOfAHudOnScreenIsCounted) {
+    overlay.nudge();  // before any HUD
+    showRoot();
+    overlay.nudge();
+    overlay.nudge();
+    overlay.flash("Bold", {"H", "1"});
+    overlay.flash("Bold", {"H", "1"});
+    desk.mainQueue().pump();
+    EXPECT_EQ(overlay.nudgesDrawn(), 2);
+    EXPECT_EQ(overlay.flashesDrawn(), 2);
+    EXPECT_EQ(hudPanel()->displayRequests(), 5) << "the show, two nudges, two flashes";
+
+    overlay.hide();
+    overlay.nudge();
+    desk.mainQueue().pump();
+    EXPECT_EQ(overlay.nudgesDrawn(), 2) << "a hidden HUD shakes nothing";
+}
+
+// A session that ends while its HUD is shaking leaves the next session's HUD at rest, and the
+// redraw the nudge had asked for is called off with it.
+TEST_F(OverlayControllerTest, ANudgeEndsWithItsSession) {
+    const double inPlace = shownAtRest();
+    const auto* panel = hudPanel();
+    overlay.nudge();
+    desk.mainQueue().pump();
+    advance(0.1);
+    overlay.hide();
+    advance(0.05);
+    showRoot();
+    desk.mainQueue().pump();
+    EXPECT_EQ(hudBoxX(), inPlace) << "0.15 s after the nudge, in a new session";
+    const int requests = panel->displayRequests();
+    advance(0.2);  // past the nudge's redraw time
+    EXPECT_EQ(panel->displayRequests(), requests);
 }
 
 TEST_F(OverlayControllerTest, ANewerToastReplacesTheOlderAndKeepsItsFullTime) {

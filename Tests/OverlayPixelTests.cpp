@@ -1,5 +1,5 @@
 // The overlay as pixels: the controller's HUD panel drawn with cairo, alone on a transparent layer
-// the size of the screen (the HUD box, the badges below their controls in either appearance, and
+// the size of the screen (the HUD box, the badges below their tabs in either appearance, and
 // nothing anywhere else), and composited over Excel's ribbon in the desktop picture.
 #include <algorithm>
 #include <cmath>
@@ -12,6 +12,7 @@
 
 #include "VelloquartCanvas/PangoTextMetrics.h"
 #include "VelloquartCanvas/PngImage.h"
+#include "VelloquartMac/Overlay/BadgeGeometry.h"
 #include "VelloquartMac/Overlay/OverlayController.h"
 #include "VelloquartMac/Overlay/OverlayStyle.h"
 #include "VelloquartSim/System/SimDesktop.h"
@@ -48,8 +49,8 @@ struct Pixel {
 
 // Two tabs get badges; File and Tell Me have no control on screen and are listed in the HUD.
 const std::vector<Overlay::Item> kRootItems = {
-    {"H", "Home", AXRect{12, 69, 44, 22}, true},
-    {"N", "Insert", AXRect{60, 69, 58, 22}, true},
+    {"H", "Home", AXRect{12, 69, 44, 22}, true, Overlay::ControlKind::tab},
+    {"N", "Insert", AXRect{60, 69, 58, 22}, true, Overlay::ControlKind::tab},
     {"F", "File", std::nullopt, true},
     {"Q", "Tell Me", std::nullopt, false},
 };
@@ -95,16 +96,14 @@ protected:
         view->draw(layer.canvas(), view->bounds());
     }
 
-    // A point inside the item's badge, 2 to 3 points in from its left edge at its vertical middle,
-    // clear of the key's ink. The badge is centred 4 points below the control's bottom edge.
+    // A point inside the item's badge, 2 to 3 points in from its left edge and 3 to 4 points above
+    // its bottom, clear of the key's ink and of the tab's label.
     Pixel badgeFillPoint(const Overlay::Item& item) const {
-        const AXRect& control = *item.frame;
-        const double textWidth = metrics.measure(item.key, style::kBadgeFont).width;
-        const double badgeWidth = std::max(textWidth + 9, 17.0);
-        const double midX = control.x + control.width / 2;
-        const int column = static_cast<int>(std::ceil(midX - badgeWidth / 2 + 2));
-        EXPECT_LE(column + 1, midX - textWidth / 2) << "the point would touch the key " << item.key;
-        return {column, static_cast<int>(control.y + control.height + 4)};
+        const Size text = metrics.measure(item.key, style::kBadgeFont);
+        const AXRect badge = badgeFrame(*item.frame, item.kind, text);
+        const int column = static_cast<int>(std::ceil(badge.x + 2));
+        EXPECT_LE(column + 1, badge.x + (badge.width - text.width) / 2) << "the point would touch the key " << item.key;
+        return {column, static_cast<int>(badge.y + badge.height - 4)};
     }
 
     const PangoTextMetrics metrics;

@@ -157,22 +157,24 @@ TEST_F(OverlayViewTest, ChoiceLabelsAreClippedToTheirCellAndMarkFurtherKeys) {
     EXPECT_EQ(labels[1].box, (Rect{box.x + 12 + 30, hy - 40 - 1, 174, 16}));
 }
 
-TEST_F(OverlayViewTest, FramedChoicesBecomeBadgesBelowTheirControlAndLeaveTheList) {
-    // Home's tab at the top-left of the ribbon; its bottom edge is 982 - 91 = 891 in the view.
-    view.items = {{"H", "Home", AXRect{12, 69, 44, 22}, true}, {"ABCD", "Wide", AXRect{100, 69, 60, 22}, false}};
+TEST_F(OverlayViewTest, FramedChoicesBecomeBadgesOnTheirControlAndLeaveTheList) {
+    // Home's tab at the top-left of the ribbon, its bottom edge 982 - 91 = 891 in the view; Bold,
+    // a small ribbon control, its bottom edge at 982 - 153 = 829.
+    view.items = {{"H", "Home", AXRect{12, 69, 44, 22}, true, Overlay::ControlKind::tab},
+                  {"ABCD", "Bold", AXRect{242, 129, 30, 24}, false, Overlay::ControlKind::ribbonControl}};
     const auto canvas = drawn();
 
     EXPECT_EQ(hudBox(canvas), (Rect{626, 90, 260, 36})) << "the list is empty: the header alone";
     const auto strokes = canvas.all<RecordingCanvas::Stroke>();
     ASSERT_EQ(strokes.size(), 2u);
     // "H" is 5 wide: the badge has the smallest width, 17; "ABCD" is 20 wide: 29.
-    EXPECT_EQ(strokes[0].path, Path::roundedRect({34 - 8.5, 887 - 8.5, 17, 17}, 3.5));
-    EXPECT_EQ(strokes[1].path, Path::roundedRect({130 - 14.5, 887 - 8.5, 29, 17}, 3.5));
+    EXPECT_EQ(strokes[0].path, Path::roundedRect({34 - 8.5, 891 + 7 - 17, 17, 17}, 3.5)) << "below the tab's label";
+    EXPECT_EQ(strokes[1].path, Path::roundedRect({272 - 29, 829, 29, 17}, 3.5)) << "in Bold's lower-right corner";
     EXPECT_EQ(strokes[0].color, style::kDarkBadge.outline);
     EXPECT_EQ(strokes[0].lineWidth, 1.0);
     const auto keys = textsIn(canvas, style::kBadgeFont);
     ASSERT_EQ(keys.size(), 2u);
-    EXPECT_EQ(keys[0].origin, (Point{34 - 2.5, 887 - 7})) << "centred in the badge";
+    EXPECT_EQ(keys[0].origin, (Point{34 - 2.5, 889.5 - 7})) << "centred in the badge";
     EXPECT_EQ(keys[0].color, style::kDarkBadge.text);
     // The badges come before the HUD, which covers any beneath it.
     const auto& operations = canvas.operations();
@@ -218,7 +220,7 @@ TEST_F(OverlayViewTest, OverAWindowTheHudHangsFromItsTopLeftOnTheScreenItCovers)
 }
 
 TEST_F(OverlayViewTest, ANudgeShiftsTheHudAndNotTheBadgesUntilItsTimeHasPassed) {
-    view.items = {{"H", "Home", AXRect{12, 69, 44, 22}, true}};
+    view.items = {{"H", "Home", AXRect{12, 69, 44, 22}, true, Overlay::ControlKind::tab}};
     view.nudgeUntil = clock.now() + 0.25;
     auto canvas = drawn();
     EXPECT_EQ(hudBox(canvas).x, 626 + 6);

@@ -77,6 +77,7 @@ const std::vector<Example> kExamples = {
     {"overlay", {}},
     {"shell", {}},
     {"switched-off", {}},
+    {"menu-click", {}},
     {"tour", {"--user-dir", (kSessions / "keymaps").string()}},
 };
 
@@ -86,13 +87,26 @@ Run runExample(const Example& example) {
     return simulate(args);
 }
 
+// VELLOQUART_UPDATE_GOLDENS=1 writes each transcript over its golden file instead of comparing
+// them, for a change meant to alter what the sessions print (CONTRIBUTING.md).
+bool updatingGoldens() {
+    const char* update = std::getenv("VELLOQUART_UPDATE_GOLDENS");
+    return update && std::string_view(update) == "1";
+}
+
 class SimulateExample : public ::testing::TestWithParam<Example> {};
 
 TEST_P(SimulateExample, PrintsItsGoldenTranscript) {
     const auto run = runExample(GetParam());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, slurp(kSessions / (GetParam().name + ".transcript")));
+    const fs::path golden = kSessions / (GetParam().name + ".transcript");
+    if (updatingGoldens()) {
+        std::ofstream(golden, std::ios::binary) << run.out;
+        EXPECT_EQ(slurp(golden), run.out) << "could not write " << golden;
+        return;
+    }
+    EXPECT_EQ(run.out, slurp(golden));
 }
 
 std::string exampleTestName(const ::testing::TestParamInfo<Example>& param) {
@@ -141,6 +155,18 @@ TEST(Simulate, SlowHOIShowsEachLevelAndTypedAheadOnlyRunsTheEntry) {
     ASSERT_NE(firstFlash, burst.end());
     EXPECT_TRUE(std::none_of(typed, firstFlash, [](const auto& l) { return l.starts_with("show"); }));
     EXPECT_EQ(countOf(burst, "app Home > Format > AutoFit Column Width"), 2);  // the burst, then the Option+H session
+}
+
+// Each key that matches nothing nudges the HUD and says so, however quickly the keys come.
+TEST(Simulate, EveryKeyThatMatchesNothingNudges) {
+    ScratchFolder scratch;
+    const auto run = simulate(
+        {"--script", scratch.write("s.script", "front excel\ntap option\ntype h\ntype q\ntype q\nburst q q\n")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto all = lines(run.out);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "nudge"), 4);
+    const auto burst = std::find(all.begin(), all.end(), "> burst q q");
+    EXPECT_EQ(std::count(burst, all.end(), "nudge"), 2);
 }
 
 // --- Folders and models
@@ -450,6 +476,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"appearance blue", "line 1: unknown appearance 'blue' (dark, light)"},
         BadScript{"launch\nlaunch", "line 2: the application is launched once"},
         BadScript{"launch\nset badges false", "line 2: set goes before launch"},
+        // Without a launch line, the application starts before the first line that does not prepare it.
+        BadScript{"front excel\nset badges false",
+                  "line 2: set goes before launch (a script without a launch line launches before line 1)"},
+        BadScript{"set badges true\n# start\nsay hi\npermission granted\nwait 0\nset badges false\nfront word",
+                  "line 7: unknown application 'word' (excel, powerpoint, finder)"},
+        BadScript{"set badges true\n# start\nsay hi\npermission granted\nwait 0\nalert OK\nset badges false",
+                  "line 7: set goes before launch (a script without a launch line launches before line 5)"},
         BadScript{"set colour true", "line 1: unknown setting 'colour'"},
         BadScript{"set badges maybe", "line 1: expected set KEY true|false"},
         BadScript{"permission later", "line 1: unknown permission 'later' (granted, missing)"},

@@ -5,6 +5,7 @@
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Keys/KeyCombo.h"
+#include "VelloquartCore/OfficeHost/QuickAccessToolbar.h"
 #include "VelloquartCore/Overloaded.h"
 #include "VelloquartCore/Text/Utf8.h"
 
@@ -119,19 +120,12 @@ void Executor::waitFor(const std::string& title, std::int64_t timeoutMs, double 
 }
 
 void Executor::quickAccess(std::int64_t position) {
-    const auto main = host_.requireMainWindow();
-    const auto toolbar = main.first(2, [](const AXNode& node) { return node.role() == "AXToolbar"; });
-    if (!toolbar) throw ExecError::noRibbon();
-    const auto buttons = toolbar->all(3, [](const AXNode& node) {
-        const auto role = node.role();
-        if (role != "AXButton" && role != "AXMenuButton" && role != "AXCheckBox") return false;
-        const auto name = node.name();
-        return !name.empty() && name != "Customize Quick Access Toolbar";
-    });
-    if (position < 1 || position > static_cast<std::int64_t>(buttons.size())) {
+    const auto buttons = quickAccessButtons(host_.requireMainWindow());
+    if (!buttons) throw ExecError::noRibbon();
+    if (position < 1 || position > static_cast<std::int64_t>(buttons->size())) {
         throw ExecError::itemNotFound("Quick Access position " + std::to_string(position), "Quick Access Toolbar");
     }
-    if (!dryRun) buttons[static_cast<std::size_t>(position - 1)].press();
+    if (!dryRun) (*buttons)[static_cast<std::size_t>(position - 1)].press();
 }
 
 void Executor::focus(const std::vector<ControlRef>& path) {

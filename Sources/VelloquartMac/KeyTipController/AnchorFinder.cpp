@@ -1,6 +1,9 @@
 #include "VelloquartMac/KeyTipController/AnchorFinder.h"
 
-#include <optional>
+#include <algorithm>
+#include <cstdint>
+
+#include "VelloquartCore/OfficeHost/QuickAccessToolbar.h"
 
 namespace velloquart {
 
@@ -10,37 +13,47 @@ namespace {
 // deep as the host itself looks for them.
 constexpr int kTabRowDepth = 1;
 
-// The control references of the first ribbon, open or focus step, alternatives in order: the steps
-// that say where on screen the child's control is. Later alternatives are fallbacks, never anchors,
-// so only the first such step counts.
-const std::vector<ControlRef>* controlPath(const KeyNode& child) {
+// The step that says where on screen the child's control is: its first ribbon, open, focus or qat
+// step, alternatives in order. Later alternatives are fallbacks, never anchors, so only the first
+// such step counts.
+const Step* locatingStep(const KeyNode& child) {
     for (const auto& alternative : child.alternatives) {
         for (const auto& step : alternative) {
-            if (const auto* ribbon = step.as<Step::Ribbon>()) return &ribbon->refs;
-            if (const auto* open = step.as<Step::Open>()) return &open->refs;
-            if (const auto* focus = step.as<Step::Focus>()) return &focus->refs;
+            if (step.is<Step::Ribbon>() || step.is<Step::Open>() || step.is<Step::Focus>() || step.is<Step::Qat>()) {
+                return &step;
+            }
         }
     }
     return nullptr;
 }
 
+const std::vector<ControlRef>& controlPath(const Step& step) {
+    if (const auto* ribbon = step.as<Step::Ribbon>()) return ribbon->refs;
+    if (const auto* open = step.as<Step::Open>()) return open->refs;
+    return step.as<Step::Focus>()->refs;
+}
+
+Overlay::ControlKind kindAt(std::size_t depth) {
+    if (depth == 0) return Overlay::ControlKind::tab;
+    return depth == 1 ? Overlay::ControlKind::ribbonControl : Overlay::ControlKind::menuItem;
+}
+
+// Office hangs a menu or popover below its control in the tree rather than opening a window.
+bool hangsBelowItsControl(const AXSnap& snap) { return snap.role == "AXMenu" || snap.role == "AXPopover"; }
+
+void add(AnchorFinder::Anchors& anchors, const std::string& key, const AXNode& control, Overlay::ControlKind kind) {
+    const auto frame = control.frame();
+    // Office keeps hidden and collapsed controls in the tree with a width of a point or none.
+    if (!frame || frame->width <= 1) return;
+    anchors.emplace(key, AnchorFinder::Anchor{*frame, kind});
+}
+
 }  // namespace
 
-std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth) const {
-    if (depth >= 2) {
-        const auto popups = host_.popupWindows();
-        if (popups.empty()) return {};
-        return snapshot(popups.back(), OfficeHost::kPopupDepth, structuralRoles());
-    }
+std::vector<AXSnap> AnchorFinder::tabContent() const {
     const auto ribbon = host_.ribbon();
     if (!ribbon) return {};
     std::vector<AXSnap> found;
-    if (depth == 0) {
-        for (auto& snap : snapshot(*ribbon, kTabRowDepth, structuralRoles())) {
-            if (snap.role == "AXRadioButton") found.push_back(std::move(snap));
-        }
-        return found;
-    }
     for (const auto& child : ribbon->children()) {
         if (child.role() != "AXScrollArea") continue;
         auto content = snapshot(child, OfficeHost::kTabContentDepth, structuralRoles());
@@ -49,26 +62,61 @@ std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth) const {
     return found;
 }
 
-std::map<std::string, AXRect> AnchorFinder::anchors(const KeyNode& node) const {
+std::vector<AXSnap> AnchorFinder::frontPopupItems() const {
+    const auto windows = host_.popupWindows();
+    auto snaps = windows.empty() ? tabContent() : snapshot(windows.back(), OfficeHost::kPopupDepth, structuralRoles());
+    // Only one chain of menus is open at a time: the last in tree order hangs lowest, in front.
+    const auto attached = std::find_if(snaps.rbegin(), snaps.rend(), hangsBelowItsControl);
+    if (attached != snaps.rend()) return snapshot(attached->node, OfficeHost::kPopupDepth, structuralRoles());
+    return windows.empty() ? std::vector<AXSnap>{} : snaps;
+}
+
+std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth) const {
+    if (depth >= 2) return frontPopupItems();
+    if (depth == 1) return tabContent();
+    const auto ribbon = host_.ribbon();
+    if (!ribbon) return {};
+    std::vector<AXSnap> found;
+    for (auto& snap : snapshot(*ribbon, kTabRowDepth, structuralRoles())) {
+        if (snap.role == "AXRadioButton") found.push_back(std::move(snap));
+    }
+    return found;
+}
+
+std::vector<AXNode> AnchorFinder::toolbarButtons() const {
+    const auto window = host_.mainWindow();
+    if (!window) return {};
+    return quickAccessButtons(*window).value_or(std::vector<AXNode>{});
+}
+
+AnchorFinder::Anchors AnchorFinder::anchors(const KeyNode& node) const {
     const std::size_t depth = node.path().size();
     // The references are gathered first so that a node none of whose children names a control
     // (the File keys, a keys-only group) costs no request at all.
-    std::vector<std::pair<std::string, const ControlRef*>> wanted;
+    std::vector<std::pair<std::string, const ControlRef*>> controls;
+    std::vector<std::pair<std::string, std::int64_t>> positions;
     for (const auto& child : node.orderedChildren()) {
-        const auto* refs = controlPath(*child);
-        if (refs && refs->size() > depth) wanted.emplace_back(child->key(), &(*refs)[depth]);
+        const Step* step = locatingStep(*child);
+        if (!step) continue;
+        if (const auto* qat = step->as<Step::Qat>()) {
+            positions.emplace_back(child->key(), qat->position);
+        } else if (const auto& refs = controlPath(*step); refs.size() > depth) {
+            controls.emplace_back(child->key(), &refs[depth]);
+        }
     }
-    std::map<std::string, AXRect> result;
-    if (wanted.empty()) return result;
-    const auto snaps = candidates(depth);
-    if (snaps.empty()) return result;
-    for (const auto& [key, ref] : wanted) {
-        const auto control = find(snaps, *ref);
-        if (!control) continue;
-        const auto frame = control->node.frame();
-        // Office keeps hidden and collapsed controls in the tree with a width of a point or none.
-        if (!frame || frame->width <= 1) continue;
-        result.emplace(key, *frame);
+    Anchors result;
+    if (!controls.empty()) {
+        const auto snaps = candidates(depth);
+        for (const auto& [key, ref] : controls) {
+            if (const auto control = find(snaps, *ref)) add(result, key, control->node, kindAt(depth));
+        }
+    }
+    if (!positions.empty()) {
+        const auto buttons = toolbarButtons();
+        for (const auto& [key, position] : positions) {
+            if (position < 1 || position > static_cast<std::int64_t>(buttons.size())) continue;
+            add(result, key, buttons[static_cast<std::size_t>(position - 1)], Overlay::ControlKind::titleBarButton);
+        }
     }
     return result;
 }

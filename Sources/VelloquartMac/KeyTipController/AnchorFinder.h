@@ -1,11 +1,13 @@
 #pragma once
 // Where the KeyTip badges go: for the node a session stands on, the screen rectangle of each child's
-// ribbon control that can be found. Made for one overlay refresh; keeps nothing, so every call reads
-// the application's tree afresh. Its reads are accessibility requests: call it on the work queue.
+// control that can be found, and what kind of control it is. Made for one overlay refresh; keeps
+// nothing, so every call reads the application's tree afresh. Its reads are accessibility requests:
+// call it on the work queue.
 #include "VelloquartCore/AXKit/AXRect.h"
 #include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/Keymap/KeyNode.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
+#include "VelloquartMac/Overlay/Overlay.h"
 
 #include <cstddef>
 #include <map>
@@ -17,16 +19,32 @@ namespace velloquart {
 
 class AnchorFinder {
 public:
+    struct Anchor {
+        AXRect frame;
+        Overlay::ControlKind kind = Overlay::ControlKind::ribbonControl;
+
+        bool operator==(const Anchor&) const = default;
+    };
+    using Anchors = std::map<std::string, Anchor>;
+
     explicit AnchorFinder(OfficeHost host) : host_(std::move(host)) {}
 
-    // Child key -> frame of the control that the child's first ribbon, open or focus step names at
-    // this node's depth (the tab at the root, the tab's control inside a tab, the item of the front
-    // popup window further down). Children without such a control on screen are left out.
-    std::map<std::string, AXRect> anchors(const KeyNode& node) const;
+    // Child key -> the control that the child's first ribbon, open or focus step names at this
+    // node's depth (the tab at the root, the tab's control inside a tab, the item of the front popup
+    // further down), or the Quick Access Toolbar button that its first `qat` step presses, whichever
+    // comes first. Children without such a control on screen are left out.
+    Anchors anchors(const KeyNode& node) const;
 
 private:
     // The elements the controls at `depth` are looked for among.
     std::vector<AXSnap> candidates(std::size_t depth) const;
+    // The showing tab's controls.
+    std::vector<AXSnap> tabContent() const;
+    // The items of the popup in front: a menu or popover hanging below its control (in the front
+    // popup window, else in the ribbon), else the front popup window's.
+    std::vector<AXSnap> frontPopupItems() const;
+    // The toolbar's buttons when the main window has them.
+    std::vector<AXNode> toolbarButtons() const;
 
     OfficeHost host_;
 };

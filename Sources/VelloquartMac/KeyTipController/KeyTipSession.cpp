@@ -170,14 +170,15 @@ void KeyTipController::refreshOverlay() {
     const auto node = engine_->current();
     const bool badges = badgesVisible;
     // No accessibility request is made for anchors while badges are off.
-    const auto anchors = badges ? AnchorFinder(*host).anchors(*node) : std::map<std::string, AXRect>{};
+    const auto anchors = badges ? AnchorFinder(*host).anchors(*node) : AnchorFinder::Anchors{};
     std::vector<Overlay::Item> items;
     for (const auto& child : node->orderedChildren()) {
-        const auto anchor = anchors.find(child->key());
-        items.push_back({child->key(),
-                         child->label,
-                         anchor == anchors.end() ? std::nullopt : std::optional(anchor->second),
-                         !child->children().empty()});
+        Overlay::Item item{child->key(), child->label, std::nullopt, !child->children().empty()};
+        if (const auto anchor = anchors.find(child->key()); anchor != anchors.end()) {
+            item.frame = anchor->second.frame;
+            item.kind = anchor->second.kind;
+        }
+        items.push_back(std::move(item));
     }
     collapseQuickAccess(items);
     const auto window = host->mainWindow();

@@ -13,6 +13,9 @@ struct OverlayController::State {
     const Clock& clock;
     std::unique_ptr<Panel> panel;
     std::shared_ptr<OverlayView> view;
+    std::shared_ptr<WorkItem> nudgeEndWork;
+    int nudgesDrawn = 0;
+    int flashesDrawn = 0;
     std::unique_ptr<Panel> toastPanel;
     std::shared_ptr<WorkItem> hideToastWork;
 };
@@ -72,6 +75,10 @@ std::optional<Screen> OverlayController::screen(const Screens& screens, const st
 
 const OverlayView& OverlayController::view() const { return *state_->view; }
 
+int OverlayController::nudgesDrawn() const { return state_->nudgesDrawn; }
+
+int OverlayController::flashesDrawn() const { return state_->flashesDrawn; }
+
 void OverlayController::show(std::vector<std::string> typed, std::string title, std::vector<Item> items,
                              std::optional<AXRect> windowFrame, bool badges) {
     platform_.mainQueue.async([weak = std::weak_ptr(state_),
@@ -99,6 +106,8 @@ void OverlayController::show(std::vector<std::string> typed, std::string title, 
         view.items = std::move(items);
         view.typed = std::move(typed);
         view.title = std::move(title);
+        // The user has moved on from the command that ran: the HUD follows them.
+        view.flashLabel.reset();
         view.windowFrame = windowFrame;
         view.badges = badges;
         state->panel->setNeedsDisplay();
@@ -110,7 +119,10 @@ void OverlayController::hide() {
     platform_.mainQueue.async([weak = std::weak_ptr(state_)] {
         const auto state = weak.lock();
         if (!state) return;
+        // The next session's HUD starts at rest, whatever this one was doing.
         state->view->flashLabel.reset();
+        state->view->nudgeUntil.reset();
+        if (state->nudgeEndWork) state->nudgeEndWork->cancel();
         if (state->panel) state->panel->orderOut();
     });
 }
@@ -119,14 +131,17 @@ void OverlayController::nudge() {
     MainQueue& queue = platform_.mainQueue;
     queue.async([weak = std::weak_ptr(state_), &queue] {
         const auto state = weak.lock();
-        if (!state) return;
+        // Only a HUD on screen can shake.
+        if (!state || !state->panel || !state->panel->isVisible()) return;
         state->view->nudgeUntil = state->clock.now() + kNudgeSeconds;
-        if (!state->panel) return;
+        ++state->nudgesDrawn;
         state->panel->setNeedsDisplay();
-        // Once more just after the nudge ends, which draws the HUD back in place.
-        queue.asyncAfter(kNudgeRedrawSeconds, std::make_shared<WorkItem>([weak] {
-                             if (const auto later = weak.lock(); later && later->panel) later->panel->setNeedsDisplay();
-                         }));
+        // Once more just after the last nudge ends, which draws the HUD back in place.
+        if (state->nudgeEndWork) state->nudgeEndWork->cancel();
+        state->nudgeEndWork = std::make_shared<WorkItem>([weak] {
+            if (const auto later = weak.lock(); later && later->panel) later->panel->setNeedsDisplay();
+        });
+        queue.asyncAfter(kNudgeRedrawSeconds, state->nudgeEndWork);
     });
 }
 
@@ -135,7 +150,9 @@ void OverlayController::flash(std::string label, std::vector<std::string> /*path
         const auto state = weak.lock();
         if (!state) return;
         state->view->flashLabel = std::move(label);
-        if (state->panel) state->panel->setNeedsDisplay();
+        if (!state->panel) return;
+        ++state->flashesDrawn;
+        state->panel->setNeedsDisplay();
     });
 }
 

@@ -18,7 +18,7 @@ namespace velloquart {
 class OverlayController final : public Overlay {
 public:
     static constexpr double kNudgeSeconds = 0.25;
-    // The redraw that puts the HUD back, just after the nudge has ended.
+    // The redraw that puts the HUD back, just after the last nudge has ended.
     static constexpr double kNudgeRedrawSeconds = 0.26;
     static constexpr double kToastSeconds = 2.5;
 
@@ -45,6 +45,10 @@ public:
 
     // Main thread only.
     const OverlayView& view() const;
+    // The nudges and flashes the HUD has been redrawn for. Two within one instant draw alike, yet each
+    // answers a key of its own, so whoever reports what the HUD did counts them. Main thread only.
+    int nudgesDrawn() const;
+    int flashesDrawn() const;
 
 private:
     struct State;

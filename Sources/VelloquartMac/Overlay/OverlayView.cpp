@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "VelloquartCore/Text/Join.h"
+#include "VelloquartMac/Overlay/BadgeGeometry.h"
 #include "VelloquartMac/Overlay/OverlayStyle.h"
 
 namespace velloquart {
 namespace {
 namespace style = overlay_style;
 
-constexpr double kBadgeHeight = 17;
-constexpr double kBadgeMinWidth = 17;
-constexpr double kBadgeGap = 4;  // between the control's bottom edge and the badge's centre
 constexpr double kRowHeight = 18;
 constexpr double kColumnWidth = 210;
 constexpr double kNudge = 6;
@@ -40,17 +38,16 @@ void OverlayView::draw(Canvas& canvas, const Rect& dirty) {
             unanchored.push_back(item);
             continue;
         }
-        const Rect control = toView(*item.frame);
-        drawBadge(canvas, item.key, {control.midX(), control.minY() - kBadgeGap}, dark);
+        drawBadge(canvas, item, dark);
     }
     drawHUD(canvas, unanchored, dark);
 }
 
-void OverlayView::drawBadge(Canvas& canvas, const std::string& key, Point center, bool dark) const {
+void OverlayView::drawBadge(Canvas& canvas, const Overlay::Item& item, bool dark) const {
     const auto& colors = dark ? style::kDarkBadge : style::kLightBadge;
+    const std::string& key = item.key;
     const Size text = canvas.measure(key, style::kBadgeFont);
-    const double width = std::max(text.width + 9, kBadgeMinWidth);
-    const Rect badge{center.x - width / 2, center.y - kBadgeHeight / 2, width, kBadgeHeight};
+    const Rect badge = toView(badgeFrame(*item.frame, item.kind, text));
     const Path outline = Path::roundedRect(badge, 3.5);
     canvas.fill(outline, colors.fill);
     canvas.stroke(outline, colors.outline, 1.0);

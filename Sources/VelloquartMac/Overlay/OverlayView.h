@@ -1,5 +1,5 @@
 #pragma once
-// The HUD panel's content: KeyTip badges below the ribbon controls the next keys lead to, and the
+// The HUD panel's content: KeyTip badges on the controls the next keys lead to, and the
 // HUD box with the keys typed so far, a title and the choices that have no visible control.
 // It draws from its fields alone; the overlay controller sets them. Main thread only.
 #include <optional>
@@ -33,7 +33,8 @@ public:
     std::optional<double> nudgeUntil;  // on the clock
 
     void draw(Canvas& canvas, const Rect& dirty) override;
-    void drawBadge(Canvas& canvas, const std::string& key, Point center, bool dark) const;
+    // The badge of an item with a frame, placed on its control by the control's kind.
+    void drawBadge(Canvas& canvas, const Overlay::Item& item, bool dark) const;
     void drawHUD(Canvas& canvas, const std::vector<Overlay::Item>& unanchored, bool dark) const;
 
     // An accessibility rectangle in this view's coordinates.

@@ -110,17 +110,14 @@ std::string showLine(const OverlayView& view) {
 void OverlayLines::observe(const sim::SimPanel& panel, sim::PanelEvent event) {
     const auto content = panel.contentView();
     if (const auto* hud = dynamic_cast<const OverlayView*>(content.get())) {
-        if (event == sim::PanelEvent::needsDisplay) {
-            if (hud->nudgeUntil != nudgeUntil_) {
-                transcript_.add("nudge");
-            } else if (hud->flashLabel && hud->flashLabel != flashLabel_) {
-                transcript_.add("flash " + inQuotes(*hud->flashLabel));
+        if (event == sim::PanelEvent::needsDisplay && overlay_) {
+            for (; nudges_ < overlay_->nudgesDrawn(); ++nudges_) transcript_.add("nudge");
+            for (; flashes_ < overlay_->flashesDrawn(); ++flashes_) {
+                transcript_.add("flash " + inQuotes(hud->flashLabel.value_or("")));
             }
         }
         if (event == sim::PanelEvent::orderedFront) transcript_.add(showLine(*hud));
         if (event == sim::PanelEvent::orderedOut) transcript_.add("hide");
-        flashLabel_ = hud->flashLabel;
-        nudgeUntil_ = hud->nudgeUntil;
         return;
     }
     if (const auto* toast = dynamic_cast<const ToastView*>(content.get())) {

@@ -1,12 +1,10 @@
 #pragma once
 // The overlay's lines in the transcript, read from what the overlay controller handed to its panels
 // and views: "show …" when the HUD comes to the front, "flash …" and "nudge" when it is redrawn for
-// them, "hide"; "toast …" and "toast-hidden" for the toast panel. Main thread only.
+// them, one line each, "hide"; "toast …" and "toast-hidden" for the toast panel. Main thread only.
 #include "Transcript.h"
+#include "VelloquartMac/Overlay/OverlayController.h"
 #include "VelloquartSim/Display/SimPanel.h"
-
-#include <optional>
-#include <string>
 
 namespace velloquart::cli::simulate {
 
@@ -14,14 +12,18 @@ class OverlayLines {
 public:
     explicit OverlayLines(Transcript& transcript) : transcript_(transcript) {}
 
+    // The controller whose nudges and flashes are told apart from its other redraws; null once it is
+    // gone.
+    void watch(const OverlayController* overlay) { overlay_ = overlay; }
     // Hand to SimPanels::setObserver.
     void observe(const sim::SimPanel& panel, sim::PanelEvent event);
 
 private:
     Transcript& transcript_;
-    // What the HUD showed when last drawn, to tell a flash or a nudge from a plain redraw.
-    std::optional<std::string> flashLabel_;
-    std::optional<double> nudgeUntil_;
+    const OverlayController* overlay_ = nullptr;
+    // The controller's nudges and flashes written so far.
+    int nudges_ = 0;
+    int flashes_ = 0;
 };
 
 }  // namespace velloquart::cli::simulate

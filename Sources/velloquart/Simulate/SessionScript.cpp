@@ -366,6 +366,27 @@ private:
     bool& launched_;
 };
 
+// Lines that set up the application's start: the settings and the permission it reads, the answer to
+// the alert it may show. A sentence for the reader changes nothing.
+bool preparesTheStart(const Action& action) {
+    return std::holds_alternative<action::Set>(action) || std::holds_alternative<action::Permission>(action) ||
+           std::holds_alternative<action::AlertAnswer>(action) || std::holds_alternative<action::Say>(action);
+}
+
+// A script without a `launch` starts the application once the lines that prepare its start have run,
+// so a setting there counts from the start; a setting after that would come too late.
+void insertTheImplicitLaunch(std::vector<ScriptLine>& lines) {
+    const auto launch = std::ranges::find_if_not(lines, preparesTheStart, &ScriptLine::action);
+    const auto lateSetting = std::find_if(
+        launch, lines.end(), [](const ScriptLine& line) { return std::holds_alternative<action::Set>(line.action); });
+    if (lateSetting != lines.end()) {
+        throw UsageError("line " + std::to_string(lateSetting->number) +
+                         ": set goes before launch (a script without a launch line launches before line " +
+                         std::to_string(launch->number) + ")");
+    }
+    lines.insert(launch, {0, "launch", action::Launch{}});
+}
+
 }  // namespace
 
 std::vector<ScriptLine> parseScript(const std::string& text, const ScriptContext& context) {
@@ -383,7 +404,7 @@ std::vector<ScriptLine> parseScript(const std::string& text, const ScriptContext
             throw UsageError("line " + std::to_string(state.line) + ": " + error.message);
         }
     }
-    if (!state.launched) lines.insert(lines.begin(), {0, "launch", action::Launch{}});
+    if (!state.launched) insertTheImplicitLaunch(lines);
     return lines;
 }
 

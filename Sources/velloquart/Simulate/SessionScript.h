@@ -123,8 +123,10 @@ struct ScriptContext {
     std::set<std::string> appNames;     // the shortcut window's applications
 };
 
-// Throws UsageError "line N: …" for the first bad line. A script that does not launch the application
-// gets a `launch` before its first line (line number 0).
+// Throws UsageError "line N: …" for the first line that is bad on its own, then for a `set` that
+// comes too late. A script that does not launch the application gets a `launch` (line number 0)
+// after its leading `set`, `permission`, `alert` and `say` lines, which prepare the start; a `set`
+// after that launch is refused.
 std::vector<ScriptLine> parseScript(const std::string& text, const ScriptContext& context);
 
 }  // namespace velloquart::cli::simulate

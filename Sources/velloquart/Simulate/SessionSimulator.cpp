@@ -72,6 +72,7 @@ SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
     };
     app_ =
         std::make_unique<AppDelegate>(desk_.corePlatform(), desk_.macPlatform(), scripts_, std::move(options), cycles_);
+    overlayLines_.watch(&app_->overlay());
     if (setup.pictures) screenshots_.emplace(*setup.pictures, setup.everyStep);
 }
 
@@ -143,11 +144,7 @@ void SessionSimulator::perform(const Action& action) {
                            settle("type " + keyName(key));
                        }
                    },
-                   [&](const action::Click&) {
-                       const Suspension suspended(workQueues_.newest());
-                       const std::uint64_t flags = heldFlags();
-                       post({kEventLeftMouseDown, 0, flags, 0}, "click left " + modifiersText(flags));
-                   },
+                   [&](const action::Click&) { click(); },
                    [&](const action::Wait& wait) { desk_.clock().sleep(static_cast<double>(wait.ms) / 1000.0); },
                    [&](const action::Layout& layout) {
                        if (layout.none) {
@@ -174,8 +171,9 @@ void SessionSimulator::perform(const Action& action) {
                    [&](const action::Permission& permission) { desk_.accessibility().setTrusted(permission.granted); },
                    [&](const action::Set& set) { desk_.defaults().setBool(set.key, set.value); },
                    [&](const action::AlertAnswer& answer) { desk_.alerts().answerNextWith(answer.button); },
-                   [&](const action::Menu&) { shellLines_.menu(statusItem().openMenu()); },
+                   [&](const action::Menu&) { shellLines_.menu(clickStatusItem().openMenu()); },
                    [&](const action::Choose& choose) {
+                       clickStatusItem();
                        const auto item = menuItem(choose.title);
                        if (!item.action) throw UsageError("the menu item '" + plain(item.title) + "' does nothing");
                        item.action(item);
@@ -212,6 +210,13 @@ sim::SimStatusItem& SessionSimulator::statusItem() {
     return *item;
 }
 
+sim::SimStatusItem& SessionSimulator::clickStatusItem() {
+    auto& item = statusItem();
+    click();
+    runQueues();
+    return item;
+}
+
 MenuItem SessionSimulator::menuItem(const std::string& title) {
     for (const auto& each : statusItem().openMenu()) {
         std::string plainTitle = each.title;
@@ -228,13 +233,18 @@ SimulatedCheatSheetWindow& SessionSimulator::cheatSheet() {
     return *cheatSheet_;
 }
 
-void SessionSimulator::settle(const std::string& step) {
+void SessionSimulator::runQueues() {
     do {
         workQueues_.waitUntilIdle();
     } while (desk_.mainQueue().pump() > 0);
+}
+
+void SessionSimulator::settle(const std::string& step) {
+    runQueues();
     shellLines_.look();
     if (app_ && desk_.application().terminated()) {
         // As the process ending: its tap, its status item, its panels and its threads go with it.
+        overlayLines_.watch(nullptr);
         app_.reset();
         cheatSheet_ = nullptr;
     }
@@ -268,6 +278,12 @@ void SessionSimulator::keyEvent(const Key& key, bool down, std::uint64_t mods) {
     const std::uint64_t flags = heldFlags() | mods;
     post({down ? kEventKeyDown : kEventKeyUp, key.code, flags, 0},
          std::string(down ? "down " : "up ") + keyName(key) + " " + modifiersText(flags));
+}
+
+void SessionSimulator::click() {
+    const Suspension suspended(workQueues_.newest());
+    const std::uint64_t flags = heldFlags();
+    post({kEventLeftMouseDown, 0, flags, 0}, "click left " + modifiersText(flags));
 }
 
 void SessionSimulator::press(const Key& key, std::uint64_t mods) {

@@ -61,15 +61,21 @@ public:
 
 private:
     void perform(const Action& action);
-    // Lets the work queues run until they are idle, then the main queue, ends the process once the
-    // application has quit, writes the transcript and, when pictures are wanted, one of the screen
-    // named after `step` if it changed.
+    // Lets the work queues run until they are idle, then the main queue, until neither has work.
+    void runQueues();
+    // Runs the queues, ends the process once the application has quit, writes the transcript and,
+    // when pictures are wanted, one of the screen named after `step` if it changed.
     void settle(const std::string& step);
     void search(const action::Search& search);
     // The delegate's status item; throws UsageError when the application is not running.
     sim::SimStatusItem& statusItem();
+    // The status item clicked in the menu bar: the mouse-down goes through the event tap, which ends
+    // a KeyTip session as on the Mac, and what that does is done before the menu opens.
+    sim::SimStatusItem& clickStatusItem();
     Scene scene();
     void keyEvent(const Key& key, bool down, std::uint64_t mods);
+    // A left mouse-down with the modifiers held.
+    void click();
     void press(const Key& key, std::uint64_t mods);
     void post(const TapEvent& event, const std::string& description);
     std::uint64_t heldFlags() const;
