@@ -190,16 +190,26 @@ TEST_F(KeyTipControllerTest, AFailingEntryToastsAndEndsTheSession) {
     EXPECT_FALSE(controller->sessionActive());
 }
 
-TEST_F(KeyTipControllerTest, AStickyEntryKeepsTheSessionAndLetsNavigationKeysThrough) {
+// A repeatable entry (a sticky leaf) leaves the session on its parent: the HUD shows the parent's
+// choices, navigation keys pass, the same keys run it again, its siblings work, and going back
+// sends Excel nothing.
+TEST_F(KeyTipControllerTest, ARepeatableEntryLeavesTheSessionOnItsParent) {
     send({Command::start()});
     typeSlowly("H F G");
     EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Home > Increase Font Size"});
     EXPECT_TRUE(controller->sessionActive());
-    EXPECT_TRUE(controller->sessionWantsNavigationKeys());
-    EXPECT_TRUE(overlay.take().back().starts_with("show [H FG] \"Increase Font Size\" ")) << "the HUD stays";
+    EXPECT_TRUE(controller->sessionWantsNavigationKeys()) << "arrow keys reach Excel between repeats";
+    EXPECT_TRUE(overlay.take().back().starts_with("show [H] \"Home\" ")) << "the HUD stays, on Home";
+    typeSlowly("F G F K");
+    EXPECT_EQ(excel.commandLog(),
+              (std::vector<std::string>{
+                  "Home > Increase Font Size", "Home > Increase Font Size", "Home > Decrease Font Size"}));
+    EXPECT_TRUE(overlay.take().back().starts_with("show [H] \"Home\" "));
+    send({Command::back()});
+    EXPECT_EQ(excel.commandLog().size(), 3u) << "nothing posted to Excel";
+    EXPECT_TRUE(overlay.take().back().starts_with("show [] \"Excel\" "));
     send({Command::passthroughEnd()});
     EXPECT_FALSE(controller->sessionActive());
-    EXPECT_FALSE(controller->sessionWantsNavigationKeys());
     EXPECT_EQ(overlay.take().back(), "hide");
 }
 

@@ -77,6 +77,7 @@ const std::vector<Example> kExamples = {
     {"overlay", {}},
     {"shell", {}},
     {"switched-off", {}},
+    {"keys-not-lost", {}},
     {"tour", {"--user-dir", (kSessions / "keymaps").string()}},
 };
 

@@ -32,17 +32,23 @@ void KeyTipController::handle(const KeyInterceptor::Command& command) {
                 const std::lock_guard guard(lock_);
                 ++pendingKeys_;
             }
-            work_->async([this, key = command.character()] {
+            work_->async([this, command] {
                 bool ahead = false;
                 {
                     const std::lock_guard guard(lock_);
                     ahead = --pendingKeys_ > 0;
                 }
-                feed(key, ahead);
+                if (!engine_) return postLate(command);
+                feed(command.character(), ahead);
             });
             break;
         }
-        case Kind::back: work_->async([this] { goBack(); }); break;
+        case Kind::back:
+            work_->async([this, command] {
+                if (!engine_) return postLate(command);
+                goBack();
+            });
+            break;
         case Kind::cancel:
             setActive(false);
             work_->async([this] { endSession(true); });
@@ -54,15 +60,24 @@ void KeyTipController::handle(const KeyInterceptor::Command& command) {
             work_->async([this] { leaveSession(); });
             break;
         case Kind::confirmEnter:
-            work_->async([this] {
+            work_->async([this, command] {
+                if (!engine_) return postLate(command);
                 setActive(false);
                 leaveSession();
                 postQuietly("return");
             });
             break;
         case Kind::toggleBadges:
-            badgesVisible = !badgesVisible;
-            work_->async([this] { refreshOverlay(); });
+            work_->async([this, command] {
+                if (!engine_) return postLate(command);
+                badgesVisible = !badgesVisible;
+                refreshOverlay();
+            });
+            break;
+        case Kind::ignored:
+            work_->async([this, command] {
+                if (!engine_) postLate(command);
+            });
             break;
     }
 }
