@@ -210,9 +210,14 @@ TapDecision KeyInterceptor::keyDownWithoutSession(std::int64_t code, std::uint64
     // Plain typing never reaches the chord table; only Option or the function-key block can be a chord.
     if (!option && (code < kFunctionBlockFirst || code > kFunctionBlockLast)) return TapDecision::pass;
     const auto keyCode = static_cast<std::uint16_t>(code);
+    // May read Excel's status bar: asked only for a real chord or root key, and once a keystroke.
+    std::optional<bool> allowed;
+    const auto chordsAllowed = [&] {
+        if (!allowed) allowed = callbacks.chordsAllowed();
+        return *allowed;
+    };
     if (const auto chord = combo(keyCode, flags, layout_)) {
-        // Asked in this order: chordsAllowed may read Excel's status bar, so only for a real chord.
-        if (callbacks.hasChord(*chord) && callbacks.chordsAllowed()) {
+        if (callbacks.hasChord(*chord) && chordsAllowed()) {
             swallowRecorded(code);
             callbacks.chord(*chord);
             return TapDecision::swallow;
@@ -223,7 +228,7 @@ TapDecision KeyInterceptor::keyDownWithoutSession(std::int64_t code, std::uint64
     }
     const auto character = baseCharacter(keyCode, layout_);
     if (!character) return TapDecision::pass;
-    if (callbacks.isRootKey(*character) && callbacks.chordsAllowed()) {
+    if (callbacks.isRootKey(*character) && chordsAllowed()) {
         swallowRecorded(code);
         callbacks.command(Command::start());
         callbacks.command(Command::key(*character).typedWith(keyCode, flags));
