@@ -90,24 +90,30 @@ void KeyTipController::closeSession(std::function<void()> closed) {
     });
 }
 
-void KeyTipController::retire(std::function<void()> retired) {
-    retired_ = true;
-    closeSession(std::move(retired));
+void KeyTipController::setApps(Apps apps) {
+    auto snapshot = std::make_shared<const Apps>(std::move(apps));
+    const std::lock_guard guard(lock_);
+    apps_ = std::move(snapshot);
 }
 
-std::optional<std::pair<RunningApplication, const KeyTipController::AppConfig*>> KeyTipController::frontmostConfig()
-    const {
+std::shared_ptr<const KeyTipController::Apps> KeyTipController::apps() const {
+    const std::lock_guard guard(lock_);
+    return apps_ ? apps_ : std::make_shared<const Apps>();
+}
+
+std::optional<std::pair<RunningApplication, KeyTipController::AppConfig>> KeyTipController::frontmostConfig() const {
     auto front = platform_.workspace.frontmostApplication();
     if (!front || !front->bundleIdentifier) return std::nullopt;
-    const auto found = apps.find(*front->bundleIdentifier);
-    if (found == apps.end() || !found->second.keymap) return std::nullopt;
-    return std::pair{std::move(*front), &found->second};
+    const auto apps = this->apps();
+    const auto found = apps->find(*front->bundleIdentifier);
+    if (found == apps->end() || !found->second.keymap) return std::nullopt;
+    return std::pair{std::move(*front), found->second};
 }
 
 bool KeyTipController::isRootKey(const std::string& key) const {
     const auto front = frontmostConfig();
     if (!front) return false;
-    const auto& root = front->second->keymap->root();
+    const auto& root = front->second.keymap->root();
     if (root->child(key)) return true;
     // The first letter of a multi-letter key (Y of Y1) begins a sequence too.
     const std::string upper = text::uppercased(key);
@@ -132,7 +138,7 @@ bool KeyTipController::chordsAllowed() const {
 
 bool KeyTipController::hasChord(const std::string& combo) const {
     const auto front = frontmostConfig();
-    return front && front->second->keymap->chords.contains(combo);
+    return front && front->second.keymap->chords.contains(combo);
 }
 
 void KeyTipController::runChord(const std::string& combo) {
@@ -147,18 +153,6 @@ bool KeyTipController::sessionActive() const {
 bool KeyTipController::sessionWantsNavigationKeys() const {
     const std::lock_guard guard(lock_);
     return wantsNav_;
-}
-
-KeyInterceptor::Callbacks KeyTipController::callbacks() {
-    return {
-        .onCommand = [this](const KeyInterceptor::Command& command) { handle(command); },
-        .sessionActive = [this] { return sessionActive(); },
-        .sessionWantsNavigationKeys = [this] { return sessionWantsNavigationKeys(); },
-        .isRootKey = [this](const std::string& key) { return isRootKey(key); },
-        .chordsAllowed = [this] { return chordsAllowed(); },
-        .hasChord = [this](const std::string& combo) { return hasChord(combo); },
-        .onChord = [this](const std::string& combo) { runChord(combo); },
-    };
 }
 
 std::string KeyTipController::lastResult() const {

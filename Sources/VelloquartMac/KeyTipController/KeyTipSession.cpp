@@ -65,14 +65,14 @@ void KeyTipController::postLate(const KeyInterceptor::Command& command) const {
 
 void KeyTipController::beginSession() {
     const auto front = frontmostConfig();
-    if (!front || retired_) {
+    if (!front) {
         setActive(false);
         return;
     }
     const auto& [application, config] = *front;
-    const auto host = hostFor(application, config->bundleID);
-    engine_.emplace(config->keymap);
-    executor_.emplace(*host, scripts_, config->keymap->unsafe, cycles_);
+    const auto host = hostFor(application, config.bundleID);
+    engine_.emplace(config.keymap);
+    executor_.emplace(*host, scripts_, config.keymap->unsafe, cycles_);
     openedPopupsByNavigation_ = 0;
     setWantsNav(false);
     refreshOverlay();
@@ -204,11 +204,11 @@ void KeyTipController::chord(const std::string& combo) {
     const auto front = frontmostConfig();
     if (!front) return;
     const auto& [application, config] = *front;
-    const auto found = config->keymap->chords.find(combo);
-    if (found == config->keymap->chords.end()) return;
+    const auto found = config.keymap->chords.find(combo);
+    if (found == config.keymap->chords.end()) return;
     const auto& node = *found->second;
-    const auto host = hostFor(application, config->bundleID);
-    Executor executor(*host, scripts_, config->keymap->unsafe, cycles_);
+    const auto host = hostFor(application, config.bundleID);
+    Executor executor(*host, scripts_, config.keymap->unsafe, cycles_);
     const ExecResult result = executor.run(node);
     if (result.ok) {
         setLastResult(combo + " " + node.label + " \u2014 " + std::to_string(result.ms) + " ms");
