@@ -42,7 +42,7 @@ void runSession(benchmark::State& state, bool session) {
             auto queue = std::make_unique<sim::SimSerialQueue>("Velloquart.work");
             auto* work = queue.get();
             KeyTipController controller(desk.corePlatform(), std::move(queue), overlay, scripts);
-            controller.apps[model.bundleIdentifier] = {model.bundleIdentifier, keymap};
+            controller.setApps({{model.bundleIdentifier, {model.bundleIdentifier, keymap}}});
             controller.handle(KeyInterceptor::Command::start());
             work->waitUntilIdle();
             for (const char* key : {"H", "O", "I"}) {

@@ -76,7 +76,7 @@ protected:
     }
     std::set<std::string> supported() const {
         std::set<std::string> ids;
-        for (const auto& [id, config] : app->controller()->apps) ids.insert(id);
+        for (const auto& [id, config] : *app->controller().apps()) ids.insert(id);
         return ids;
     }
     sim::SimStatusItem& icon() const { return *desk.statusBar().item(); }
@@ -236,7 +236,7 @@ TEST_F(AppDelegateTest, PermissionTakenAwayWhileRunningRemovesTheTapAndOnboardsA
     desk.eventTap().post(optionDown());
     desk.eventTap().post(optionUp());
     settle();
-    ASSERT_TRUE(app->controller()->sessionActive());
+    ASSERT_TRUE(app->controller().sessionActive());
 
     // As macOS does when the switch goes off in System Settings: the tap is switched off.
     desk.accessibility().setTrusted(false);
@@ -245,7 +245,7 @@ TEST_F(AppDelegateTest, PermissionTakenAwayWhileRunningRemovesTheTapAndOnboardsA
     settle();  // the main thread's cancel, carried out on the work queue
     EXPECT_FALSE(desk.eventTap().anyEnabled()) << "never switched on again without the permission";
     EXPECT_FALSE(app->interceptor().listening());
-    EXPECT_FALSE(app->controller()->sessionActive()) << "the open session ended with it";
+    EXPECT_FALSE(app->controller().sessionActive()) << "the open session ended with it";
     ASSERT_EQ(desk.alerts().shown().size(), 1u);
     EXPECT_EQ(desk.alerts().shown()[0].message, "Turn on Velloquart in Accessibility");
     EXPECT_EQ(icon().image(), "bolt.horizontal");
@@ -350,14 +350,13 @@ TEST_F(AppDelegateTest, SwitchesTakeEffectAtOnce) {
     auto& excel = desk.launch(sim::OfficeModel::excel());
     desk.activate(excel);
     launch();
-    const auto before = app->controller();
 
     choose("Enabled");
     EXPECT_FALSE(desk.defaults().boolForKey("enabled"));
     EXPECT_EQ(icon().image(), "bolt.horizontal");
     EXPECT_EQ(icon().toolTip(), "Velloquart \u2014 off");
     EXPECT_EQ(menuItem("Enabled").checked, false);
-    EXPECT_EQ(app->controller(), before) << "the keymaps stay loaded";
+    EXPECT_EQ(supported(), (std::set<std::string>{kExcel, kPowerPoint})) << "the keymaps stay loaded";
     EXPECT_EQ(optionH(), TapDecision::pass);
     choose("Enabled");
 
@@ -366,10 +365,10 @@ TEST_F(AppDelegateTest, SwitchesTakeEffectAtOnce) {
     EXPECT_EQ(desk.eventTap().post(optionDown()), TapDecision::pass);
     desk.eventTap().post(optionUp());
     settle();
-    EXPECT_TRUE(app->controller()->sessionActive()) << "an Option tap still starts a session";
+    EXPECT_TRUE(app->controller().sessionActive()) << "an Option tap still starts a session";
 
     choose("Show KeyTip badges");
-    EXPECT_FALSE(app->controller()->badgesVisible);
+    EXPECT_FALSE(app->controller().badgesVisible);
 
     MenuItem noKey = menuItem("Enabled");
     noKey.representedObject.reset();
@@ -377,35 +376,38 @@ TEST_F(AppDelegateTest, SwitchesTakeEffectAtOnce) {
     EXPECT_TRUE(desk.defaults().boolForKey("enabled")) << "an item without a setting key does nothing";
 }
 
-TEST_F(AppDelegateTest, UseInPowerPointOffReplacesTheControllerMidSession) {
+// Switching an application off ends the session under way and keeps the one controller, and with it
+// the last result.
+TEST_F(AppDelegateTest, UseInPowerPointOffEndsTheSessionAndKeepsTheLastResult) {
     auto& excel = desk.launch(sim::OfficeModel::excel());
     auto& powerpoint = desk.launch(sim::OfficeModel::powerPoint());
     desk.activate(excel);
     launch();
+    desk.eventTap().post(keyDown(kKeyH, kFlagAlternate));
+    for (const auto key : {testing::kKeyO, testing::kKeyI}) desk.eventTap().post(testing::keyDown(key));
+    settle();
+    const std::string last = app->controller().lastResult();
+    ASSERT_TRUE(last.starts_with("H O I AutoFit Column Width")) << last;
     desk.eventTap().post(optionDown());
     desk.eventTap().post(optionUp());
     settle();
-    const auto old = app->controller();
-    ASSERT_TRUE(old->sessionActive());
+    ASSERT_TRUE(app->controller().sessionActive());
 
     choose("Use in PowerPoint");
-    const auto fresh = app->controller();
-    EXPECT_NE(fresh, old);
+    settle();
     EXPECT_EQ(supported(), (std::set<std::string>{kExcel}));
-    EXPECT_FALSE(fresh->sessionActive()) << "the session stayed with the old controller";
-    EXPECT_EQ(desk.eventTap().post(testing::keyDown(testing::kKeyQ)), TapDecision::pass)
-        << "the callbacks reach the new controller";
+    EXPECT_FALSE(app->controller().sessionActive()) << "the session ended";
+    EXPECT_FALSE(hudShown());
+    EXPECT_EQ(menuItem("Last: " + last).title, "Last: " + last) << "the last result stays";
+    EXPECT_EQ(desk.eventTap().post(testing::keyDown(testing::kKeyQ)), TapDecision::pass);
 
     desk.activate(powerpoint);
     EXPECT_EQ(optionH(), TapDecision::pass) << "PowerPoint's keys pass from now on";
     desk.activate(excel);
     EXPECT_EQ(optionH(), TapDecision::swallow);
-    settle();  // the old controller is let go on the main thread once its session has ended
-    EXPECT_EQ(old.use_count(), 1) << "only this test holds it now";
 }
 
-// Without the replaced controller going as soon as nothing can reach it, every switch would leave a
-// work thread behind until time passed, and a script's time passes only when it says so.
+// Switching applications on and off, over and over, leaves one controller and its one work thread.
 TEST_F(AppDelegateTest, SwitchingAnApplicationOverAndOverKeepsOneWorkQueue) {
     auto& excel = desk.launch(sim::OfficeModel::excel());
     desk.activate(excel);
@@ -424,7 +426,7 @@ TEST_F(AppDelegateTest, SwitchingAnApplicationOverAndOverKeepsOneWorkQueue) {
     desk.eventTap().post(optionDown());
     desk.eventTap().post(optionUp());
     settle();
-    EXPECT_TRUE(app->controller()->sessionActive()) << "the newest controller takes the keys";
+    EXPECT_TRUE(app->controller().sessionActive());
     EXPECT_TRUE(hudShown());
 }
 
@@ -442,7 +444,7 @@ TEST_P(AppDelegateSwitchOffTest, MidSessionEndsTheSessionOnScreen) {
     settle();
     EXPECT_EQ(excel.openPopupCount(), 0u);
     EXPECT_FALSE(hudShown());
-    EXPECT_FALSE(app->controller()->sessionActive());
+    EXPECT_FALSE(app->controller().sessionActive());
     advance(60);
     EXPECT_FALSE(hudShown()) << "a minute later";
     EXPECT_EQ(optionH(), TapDecision::pass);

@@ -163,7 +163,9 @@ const std::vector<Script>& scripts() {
           {keyUp(kKeyEscape), swallow, {}}},
          true},
         {"F10TogglesBadges", {{keyDown(kKeyF10), swallow, {"toggleBadges"}}, {keyUp(kKeyF10), swallow, {}}}, true},
-        {"KeyWithoutCharacterIsSwallowedQuietly", {{keyDown(kKeyF5), swallow, {}}, {keyUp(kKeyF5), swallow, {}}}, true},
+        {"KeyWithoutCharacterIsSwallowedAsIgnored",
+         {{keyDown(kKeyF5), swallow, {"ignored"}}, {keyUp(kKeyF5), swallow, {}}},
+         true},
         {"KeyUpAfterTheSessionEndedIsStillSwallowed",
          {{keyDown(kKeyH), swallow, {"key(H)"}},
           {keyDown(kKeyEscape), swallow, {"back"}},
@@ -258,6 +260,11 @@ TEST(KeyInterceptor, ChordsAllowedIsAskedOnlyForADefinedChordOrARootKey) {
     EXPECT_EQ(d.controller.chordsAllowedAsked(), 0);
     d.post(keyDown(kKeyH, kFlagAlternate));
     EXPECT_EQ(d.controller.chordsAllowedAsked(), 1);
+    // Both a chord and the start of a sequence, while Excel edits a cell: the answer is asked once
+    // for the keystroke, not once for each use.
+    d.controller.chordsAllowed = false;
+    EXPECT_EQ(d.post(keyDown(kKeyH, kFlagAlternate)), pass);
+    EXPECT_EQ(d.controller.chordsAllowedAsked(), 2);
 }
 
 TEST(KeyInterceptor, UnwiredInterceptorStillSwallowsItsKeysAndItsKeyUps) {

@@ -62,10 +62,12 @@ protected:
         auto queue = std::make_unique<sim::SimSerialQueue>("Velloquart.work");
         work = queue.get();
         controller = std::make_unique<KeyTipController>(desk.corePlatform(), std::move(queue), overlay, scripts);
+        KeyTipController::Apps apps;
         for (const auto& [prefix, office] : {std::pair{"excel", &excel}, std::pair{"powerpoint", &powerpoint}}) {
-            const auto keymap = bundledKeymap(prefix);
-            controller->apps[office->model().bundleIdentifier] = {office->model().bundleIdentifier, keymap};
+            const auto& bundleID = office->model().bundleIdentifier;
+            apps[bundleID] = {bundleID, bundledKeymap(prefix)};
         }
+        controller->setApps(std::move(apps));
         desk.activate(excel);
     }
 
@@ -190,16 +192,26 @@ TEST_F(KeyTipControllerTest, AFailingEntryToastsAndEndsTheSession) {
     EXPECT_FALSE(controller->sessionActive());
 }
 
-TEST_F(KeyTipControllerTest, AStickyEntryKeepsTheSessionAndLetsNavigationKeysThrough) {
+// A repeatable entry (a sticky leaf) leaves the session on its parent: the HUD shows the parent's
+// choices, navigation keys pass, the same keys run it again, its siblings work, and going back
+// sends Excel nothing.
+TEST_F(KeyTipControllerTest, ARepeatableEntryLeavesTheSessionOnItsParent) {
     send({Command::start()});
     typeSlowly("H F G");
     EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Home > Increase Font Size"});
     EXPECT_TRUE(controller->sessionActive());
-    EXPECT_TRUE(controller->sessionWantsNavigationKeys());
-    EXPECT_TRUE(overlay.take().back().starts_with("show [H FG] \"Increase Font Size\" ")) << "the HUD stays";
+    EXPECT_TRUE(controller->sessionWantsNavigationKeys()) << "arrow keys reach Excel between repeats";
+    EXPECT_TRUE(overlay.take().back().starts_with("show [H] \"Home\" ")) << "the HUD stays, on Home";
+    typeSlowly("F G F K");
+    EXPECT_EQ(excel.commandLog(),
+              (std::vector<std::string>{
+                  "Home > Increase Font Size", "Home > Increase Font Size", "Home > Decrease Font Size"}));
+    EXPECT_TRUE(overlay.take().back().starts_with("show [H] \"Home\" "));
+    send({Command::back()});
+    EXPECT_EQ(excel.commandLog().size(), 3u) << "nothing posted to Excel";
+    EXPECT_TRUE(overlay.take().back().starts_with("show [] \"Excel\" "));
     send({Command::passthroughEnd()});
     EXPECT_FALSE(controller->sessionActive());
-    EXPECT_FALSE(controller->sessionWantsNavigationKeys());
     EXPECT_EQ(overlay.take().back(), "hide");
 }
 
@@ -268,7 +280,9 @@ TEST_F(KeyTipControllerTest, ChordsRunWithoutASessionAndReportTheirResult) {
         "CHORD opt+shift+u  Undo  = menu Edit > Undo\n"
         "CHORD opt+shift+n  Nope  = menu Edit > Nope\n",
         "chords");
-    controller->apps["com.microsoft.Excel"].keymap = keymap;
+    auto apps = *controller->apps();
+    apps["com.microsoft.Excel"].keymap = keymap;
+    controller->setApps(std::move(apps));
     EXPECT_TRUE(controller->hasChord("opt+shift+u"));
     EXPECT_FALSE(controller->hasChord("opt+shift+x"));
     controller->runChord("opt+shift+u");
@@ -325,19 +339,15 @@ TEST_F(KeyTipControllerTest, ClosingTheSessionClosesWhatNavigationOpenedAndThenS
     EXPECT_TRUE(controller->sessionActive()) << "the next session begins";
 }
 
-// A controller on its way out may still be reached by starts already under way on the tap thread,
-// queued before it was retired or after: none shows anything.
-TEST_F(KeyTipControllerTest, ARetiredControllerBeginsNoSession) {
-    int retired = 0;
-    work->suspend();
-    controller->handle(Command::start());
-    controller->retire([&] { ++retired; });
-    controller->handle(Command::start());
-    work->resume();
-    work->waitUntilIdle();
-    EXPECT_EQ(retired, 1);
-    EXPECT_FALSE(controller->sessionActive());
-    EXPECT_TRUE(overlay.take().empty());
+// A session under way keeps the keymap it began with when new keymaps arrive; the next one reads them.
+TEST_F(KeyTipControllerTest, NewKeymapsReachTheNextSession) {
+    send({Command::start()});
+    controller->setApps({});
+    typeSlowly("H O I");
+    EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Home > Format > AutoFit Column Width"});
+    send({Command::start()});
+    EXPECT_FALSE(controller->sessionActive()) << "no keymap for Excel any more";
+    EXPECT_FALSE(controller->isRootKey("H"));
 }
 
 // Threads: the tap thread hands commands while the work queue runs; the activation observer cancels

@@ -173,10 +173,10 @@ TEST(KeyInterceptorKeys, SessionKeysFollowTheCurrentLayout) {
     ASSERT_TRUE(d.interceptor->start());
     ASSERT_TRUE(d.desk.keyboardLayout().select("fr"));
     EXPECT_EQ(d.post(keyDown(kKeyQ)), TapDecision::swallow);
-    EXPECT_EQ(d.post(keyDown(33)), TapDecision::swallow);  // dead key: swallowed, no character
+    EXPECT_EQ(d.post(keyDown(33)), TapDecision::swallow);  // dead key: swallowed, no character, ignored
     d.desk.keyboardLayout().selectNoLayoutData();
     EXPECT_EQ(d.post(keyDown(kKeyQ)), TapDecision::swallow);
-    EXPECT_EQ(d.controller.take(), (std::vector<std::string>{"key(A)", "key(Q)"}));
+    EXPECT_EQ(d.controller.take(), (std::vector<std::string>{"key(A)", "ignored", "key(Q)"}));
 }
 
 }  // namespace

@@ -53,9 +53,11 @@ Keymap::Ptr keymapWith(std::initializer_list<std::string_view> paths,
 class SequenceEngineTest : public ::testing::Test {
 protected:
     // Under H: a group O, the two-letter keys FF and FC but no F, and a leaf W.
-    // Under N: both F and FF. M S is sticky with two leaves and a group. P is a sticky leaf.
+    // Under N: both F and FF. M S is sticky with two leaves and a group. P is a sticky leaf, and so
+    // is H R: repeatable entries.
     Keymap::Ptr keymap = keymapWith(
-        {"H O I", "H O A", "H FF", "H FC", "H W", "N F", "N FF", "M S A", "M S B", "M S G X", "P", "Ä"}, {"M S", "P"});
+        {"H O I", "H O A", "H FF", "H FC", "H W", "H R", "N F", "N FF", "M S A", "M S B", "M S G X", "P", "Ä"},
+        {"M S", "P", "H R"});
     SequenceEngine engine{keymap};
 
     struct Stroke {
@@ -178,7 +180,7 @@ TEST_F(SequenceEngineTest, UpperCasesWithUnicodeMappings) {
     });
 }
 
-TEST_F(SequenceEngineTest, SessionEndsAfterExecuteUnlessTheEngineStandsOnAStickyNode) {
+TEST_F(SequenceEngineTest, SessionEndsAfterExecuteUnlessTheNodeOrItsLeafIsSticky) {
     struct Case {
         std::string typed;
         bool ends;
@@ -187,7 +189,8 @@ TEST_F(SequenceEngineTest, SessionEndsAfterExecuteUnlessTheEngineStandsOnASticky
         {"H O I", true},    // non-sticky parent: the engine moved onto the leaf
         {"M S A", false},   // sticky parent: the engine stayed on it
         {"M S G X", true},  // below a sticky group, but the parent G is not sticky
-        {"P", false},       // the leaf itself is sticky
+        {"P", false},       // the leaf itself is sticky: the engine stays on its parent
+        {"H R", false},     // the same below a parent that is not sticky
     };
     for (const auto& c : cases) {
         SequenceEngine fresh(keymap);
@@ -285,7 +288,7 @@ TEST_F(SequenceEngineTest, EveryOutcomeAgreesWithTheStateItLeaves) {
                     if (!leaf) break;
                     EXPECT_TRUE(leaf->isLeaf());
                     EXPECT_EQ(leaf->parent(), before);
-                    EXPECT_EQ(fresh.current(), before->sticky ? before : leaf);
+                    EXPECT_EQ(fresh.current(), before->sticky || leaf->sticky ? before : leaf);
                     break;
                 }
                 case Outcome::Kind::pending:

@@ -78,6 +78,7 @@ const std::vector<Example> kExamples = {
     {"shell", {}},
     {"switched-off", {}},
     {"menu-click", {}},
+    {"keys-not-lost", {}},
     {"tour", {"--user-dir", (kSessions / "keymaps").string()}},
 };
 

@@ -76,6 +76,8 @@ public:
     // --- Synthetic keyboard input
     // Throws badKeys when the combination does not parse.
     void postKeys(const std::string& combo) const;
+    // One key, down then up, with those modifier flags.
+    void postKey(std::uint16_t keyCode, std::uint64_t flags) const;
     void typeText(const std::string& text) const;
     void escape() const;
     // The text of Excel's status-bar mode field ("Ready", "Enter", "Edit" …), when there is one.

@@ -23,9 +23,13 @@ void OfficeHost::post(const std::optional<KeyEvent>& event) const {
 void OfficeHost::postKeys(const std::string& combo) const {
     const auto parsed = KeyCombo::parse(combo);
     if (!parsed) throw ExecError::badKeys(combo);
+    postKey(parsed->keyCode, parsed->flags);
+}
+
+void OfficeHost::postKey(std::uint16_t keyCode, std::uint64_t flags) const {
     for (const bool down : {true, false}) {
-        auto event = platform_.keys.createKeyEvent(parsed->keyCode, down);
-        if (event) event->flags = parsed->flags;  // the modifiers travel as flags only
+        auto event = platform_.keys.createKeyEvent(keyCode, down);
+        if (event) event->flags = flags;  // the modifiers travel as flags only
         post(event);
     }
 }

@@ -64,8 +64,11 @@ SequenceEngine::Outcome SequenceEngine::input(std::string_view key) {
             current_ = child;
             return Outcome::descended(child->path());
         }
-        // A sticky node keeps the engine on itself so that the next key picks another of its children.
-        if (!current_->sticky) current_ = child;
+        // A sticky node keeps the engine on itself so that the next key picks another of its
+        // children; a sticky (repeatable) leaf keeps it on the leaf's parent, so that the same keys
+        // run the leaf again and its siblings stay in reach.
+        stays_ = current_->sticky || child->sticky;
+        if (!stays_) current_ = child;
         return Outcome::execute(child->path());
     }
     const auto& order = current_->childOrder();
@@ -102,7 +105,7 @@ std::vector<std::string> SequenceEngine::typed() const {
     return keys;
 }
 
-bool SequenceEngine::shouldEndAfterExecute() const { return !current_->sticky; }
+bool SequenceEngine::shouldEndAfterExecute() const { return !stays_; }
 
 KeyNode::Ptr SequenceEngine::node(const std::vector<std::string>& path) const { return keymap_->node(path); }
 

@@ -56,7 +56,8 @@ public:
 
     // The keys to show as typed: the current path, then the buffered letters if any.
     std::vector<std::string> typed() const;
-    // Read right after an execute: the session goes on only while the engine stands on a sticky node.
+    // Read right after an execute: the session goes on only when the engine stayed where it was,
+    // on a sticky node or on the parent of a sticky leaf.
     bool shouldEndAfterExecute() const;
     KeyNode::Ptr node(const std::vector<std::string>& path) const;
 
@@ -69,6 +70,7 @@ private:
     const Keymap::Ptr keymap_;
     KeyNode::Ptr current_;
     std::string buffer_;
+    bool stays_ = false;  // after the last execute: the engine stayed where it was
 };
 
 }  // namespace velloquart

@@ -59,8 +59,15 @@ std::string KeyInterceptor::Command::description() const {
         case Kind::passthroughEnd: return "passthroughEnd";
         case Kind::confirmEnter: return "confirmEnter";
         case Kind::toggleBadges: return "toggleBadges";
+        case Kind::ignored: return "ignored";
     }
     return "?";
+}
+
+KeyInterceptor::Command KeyInterceptor::Command::typedWith(std::uint16_t keyCode, std::uint64_t flags) const {
+    Command typed = *this;
+    typed.stroke_ = Stroke{keyCode, flags};
+    return typed;
 }
 
 KeyInterceptor::KeyInterceptor(Workspace& workspace, EventTap& eventTap, KeyboardLayout& layout, Clock& clock)
@@ -175,30 +182,26 @@ TapDecision KeyInterceptor::keyDownInSession(std::int64_t code, std::uint64_t fl
         callbacks.command(Command::cancel());
         return TapDecision::pass;
     }
-    if (code == kKeyReturn || code == kKeyKeypadEnter) {
-        swallowRecorded(code);
-        callbacks.command(Command::confirmEnter());
-        return TapDecision::swallow;
-    }
     if (isNavigationKey(code)) {
         if (!callbacks.sessionWantsNavigationKeys()) callbacks.command(Command::passthroughEnd());
         return TapDecision::pass;
     }
-    if (code == kKeyDelete || code == kKeyEscape) {
-        swallowRecorded(code);
-        callbacks.command(Command::back());
-        return TapDecision::swallow;
+    // Every other key belongs to the session, whether or not it types a character, and goes with
+    // the key-down it was made of.
+    const auto keyCode = static_cast<std::uint16_t>(code);
+    const auto character = baseCharacter(keyCode, layout_);
+    Command command = Command::ignored();
+    if (code == kKeyReturn || code == kKeyKeypadEnter) {
+        command = Command::confirmEnter();
+    } else if (code == kKeyDelete || code == kKeyEscape) {
+        command = Command::back();
+    } else if (code == kKeyF10) {
+        command = Command::toggleBadges();
+    } else if (character) {
+        command = Command::key(*character);
     }
-    if (code == kKeyF10) {
-        swallowRecorded(code);
-        callbacks.command(Command::toggleBadges());
-        return TapDecision::swallow;
-    }
-    // Every other key belongs to the session, whether or not it types a character.
     swallowRecorded(code);
-    if (const auto character = baseCharacter(static_cast<std::uint16_t>(code), layout_)) {
-        callbacks.command(Command::key(*character));
-    }
+    callbacks.command(command.typedWith(keyCode, flags));
     return TapDecision::swallow;
 }
 
@@ -207,9 +210,14 @@ TapDecision KeyInterceptor::keyDownWithoutSession(std::int64_t code, std::uint64
     // Plain typing never reaches the chord table; only Option or the function-key block can be a chord.
     if (!option && (code < kFunctionBlockFirst || code > kFunctionBlockLast)) return TapDecision::pass;
     const auto keyCode = static_cast<std::uint16_t>(code);
+    // May read Excel's status bar: asked only for a real chord or root key, and once a keystroke.
+    std::optional<bool> allowed;
+    const auto chordsAllowed = [&] {
+        if (!allowed) allowed = callbacks.chordsAllowed();
+        return *allowed;
+    };
     if (const auto chord = combo(keyCode, flags, layout_)) {
-        // Asked in this order: chordsAllowed may read Excel's status bar, so only for a real chord.
-        if (callbacks.hasChord(*chord) && callbacks.chordsAllowed()) {
+        if (callbacks.hasChord(*chord) && chordsAllowed()) {
             swallowRecorded(code);
             callbacks.chord(*chord);
             return TapDecision::swallow;
@@ -220,10 +228,10 @@ TapDecision KeyInterceptor::keyDownWithoutSession(std::int64_t code, std::uint64
     }
     const auto character = baseCharacter(keyCode, layout_);
     if (!character) return TapDecision::pass;
-    if (callbacks.isRootKey(*character) && callbacks.chordsAllowed()) {
+    if (callbacks.isRootKey(*character) && chordsAllowed()) {
         swallowRecorded(code);
         callbacks.command(Command::start());
-        callbacks.command(Command::key(*character));
+        callbacks.command(Command::key(*character).typedWith(keyCode, flags));
         return TapDecision::swallow;
     }
     return TapDecision::pass;

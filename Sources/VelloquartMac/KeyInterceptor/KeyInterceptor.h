@@ -30,7 +30,16 @@ public:
     // What the interceptor asks the KeyTip session to do.
     class Command {
     public:
-        enum class Kind { key, start, back, cancel, passthroughEnd, confirmEnter, toggleBadges };
+        // `ignored`: a key swallowed for the session that means nothing to it (a function key).
+        enum class Kind { key, start, back, cancel, passthroughEnd, confirmEnter, toggleBadges, ignored };
+
+        // The key-down a command was made of, swallowed on its way to the application.
+        struct Stroke {
+            std::uint16_t keyCode = 0;
+            std::uint64_t flags = 0;
+
+            bool operator==(const Stroke&) const = default;
+        };
 
         static Command key(std::string character) { return Command(Kind::key, std::move(character)); }
         static Command start() { return Command(Kind::start); }
@@ -39,10 +48,15 @@ public:
         static Command passthroughEnd() { return Command(Kind::passthroughEnd); }
         static Command confirmEnter() { return Command(Kind::confirmEnter); }
         static Command toggleBadges() { return Command(Kind::toggleBadges); }
+        static Command ignored() { return Command(Kind::ignored); }
+        // The same command, made of that key-down: should its session have ended by the time the
+        // command is done, the key goes to the application instead.
+        Command typedWith(std::uint16_t keyCode, std::uint64_t flags) const;
 
         Kind kind() const { return kind_; }
         // The typed character of `key`; empty for the others.
         const std::string& character() const { return character_; }
+        const std::optional<Stroke>& stroke() const { return stroke_; }
         // "key(H)", "start", "passthroughEnd" …
         std::string description() const;
 
@@ -53,6 +67,7 @@ public:
 
         Kind kind_;
         std::string character_;
+        std::optional<Stroke> stroke_;
     };
 
     // Wired by the application to the current KeyTip controller. An empty function answers as the

@@ -32,17 +32,23 @@ void KeyTipController::handle(const KeyInterceptor::Command& command) {
                 const std::lock_guard guard(lock_);
                 ++pendingKeys_;
             }
-            work_->async([this, key = command.character()] {
+            work_->async([this, command] {
                 bool ahead = false;
                 {
                     const std::lock_guard guard(lock_);
                     ahead = --pendingKeys_ > 0;
                 }
-                feed(key, ahead);
+                if (!engine_) return postLate(command);
+                feed(command.character(), ahead);
             });
             break;
         }
-        case Kind::back: work_->async([this] { goBack(); }); break;
+        case Kind::back:
+            work_->async([this, command] {
+                if (!engine_) return postLate(command);
+                goBack();
+            });
+            break;
         case Kind::cancel:
             setActive(false);
             work_->async([this] { endSession(true); });
@@ -54,15 +60,24 @@ void KeyTipController::handle(const KeyInterceptor::Command& command) {
             work_->async([this] { leaveSession(); });
             break;
         case Kind::confirmEnter:
-            work_->async([this] {
+            work_->async([this, command] {
+                if (!engine_) return postLate(command);
                 setActive(false);
                 leaveSession();
                 postQuietly("return");
             });
             break;
         case Kind::toggleBadges:
-            badgesVisible = !badgesVisible;
-            work_->async([this] { refreshOverlay(); });
+            work_->async([this, command] {
+                if (!engine_) return postLate(command);
+                badgesVisible = !badgesVisible;
+                refreshOverlay();
+            });
+            break;
+        case Kind::ignored:
+            work_->async([this, command] {
+                if (!engine_) postLate(command);
+            });
             break;
     }
 }
@@ -75,24 +90,30 @@ void KeyTipController::closeSession(std::function<void()> closed) {
     });
 }
 
-void KeyTipController::retire(std::function<void()> retired) {
-    retired_ = true;
-    closeSession(std::move(retired));
+void KeyTipController::setApps(Apps apps) {
+    auto snapshot = std::make_shared<const Apps>(std::move(apps));
+    const std::lock_guard guard(lock_);
+    apps_ = std::move(snapshot);
 }
 
-std::optional<std::pair<RunningApplication, const KeyTipController::AppConfig*>> KeyTipController::frontmostConfig()
-    const {
+std::shared_ptr<const KeyTipController::Apps> KeyTipController::apps() const {
+    const std::lock_guard guard(lock_);
+    return apps_ ? apps_ : std::make_shared<const Apps>();
+}
+
+std::optional<std::pair<RunningApplication, KeyTipController::AppConfig>> KeyTipController::frontmostConfig() const {
     auto front = platform_.workspace.frontmostApplication();
     if (!front || !front->bundleIdentifier) return std::nullopt;
-    const auto found = apps.find(*front->bundleIdentifier);
-    if (found == apps.end() || !found->second.keymap) return std::nullopt;
-    return std::pair{std::move(*front), &found->second};
+    const auto apps = this->apps();
+    const auto found = apps->find(*front->bundleIdentifier);
+    if (found == apps->end() || !found->second.keymap) return std::nullopt;
+    return std::pair{std::move(*front), found->second};
 }
 
 bool KeyTipController::isRootKey(const std::string& key) const {
     const auto front = frontmostConfig();
     if (!front) return false;
-    const auto& root = front->second->keymap->root();
+    const auto& root = front->second.keymap->root();
     if (root->child(key)) return true;
     // The first letter of a multi-letter key (Y of Y1) begins a sequence too.
     const std::string upper = text::uppercased(key);
@@ -117,7 +138,7 @@ bool KeyTipController::chordsAllowed() const {
 
 bool KeyTipController::hasChord(const std::string& combo) const {
     const auto front = frontmostConfig();
-    return front && front->second->keymap->chords.contains(combo);
+    return front && front->second.keymap->chords.contains(combo);
 }
 
 void KeyTipController::runChord(const std::string& combo) {
@@ -132,18 +153,6 @@ bool KeyTipController::sessionActive() const {
 bool KeyTipController::sessionWantsNavigationKeys() const {
     const std::lock_guard guard(lock_);
     return wantsNav_;
-}
-
-KeyInterceptor::Callbacks KeyTipController::callbacks() {
-    return {
-        .onCommand = [this](const KeyInterceptor::Command& command) { handle(command); },
-        .sessionActive = [this] { return sessionActive(); },
-        .sessionWantsNavigationKeys = [this] { return sessionWantsNavigationKeys(); },
-        .isRootKey = [this](const std::string& key) { return isRootKey(key); },
-        .chordsAllowed = [this] { return chordsAllowed(); },
-        .hasChord = [this](const std::string& combo) { return hasChord(combo); },
-        .onChord = [this](const std::string& combo) { runChord(combo); },
-    };
 }
 
 std::string KeyTipController::lastResult() const {

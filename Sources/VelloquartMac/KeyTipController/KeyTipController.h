@@ -2,6 +2,8 @@
 // Runs KeyTip sessions: takes the key interceptor's commands, follows the typed keys through the
 // frontmost application's keymap, opens tabs and popups on screen while the user descends, runs the
 // chosen entry, goes back, ends sessions, runs chords, and keeps the overlay up to date.
+// One controller lives as long as the application; the keymaps and the per-application switches reach
+// it as snapshots (`setApps`).
 // Threading: `handle`, `isRootKey`, `chordsAllowed`, `hasChord` and `runChord` are called on the tap
 // thread (and `handle` on the main thread for activations); they change a few lock-guarded flags and
 // enqueue the rest on the serial work queue, where every session step runs in the order of the commands.
@@ -48,9 +50,11 @@ public:
     KeyTipController& operator=(const KeyTipController&) = delete;
     ~KeyTipController();
 
-    // The supported applications by bundle identifier; filled before the controller is handed to the
-    // interceptor and read-only afterwards.
-    std::map<std::string, AppConfig> apps;
+    // The supported applications by bundle identifier, an immutable snapshot swapped whole: a session
+    // under way keeps the keymap it began with.
+    using Apps = std::map<std::string, AppConfig>;
+    void setApps(Apps apps);
+    std::shared_ptr<const Apps> apps() const;
     // KeyTip badges are drawn; F10 flips it on the tap thread.
     std::atomic<bool> badgesVisible{true};
 
@@ -63,16 +67,11 @@ public:
     // `_active` and `_wantsNav`, the interceptor's sessionActive and sessionWantsNavigationKeys.
     bool sessionActive() const;
     bool sessionWantsNavigationKeys() const;
-    // The interceptor's callbacks wired to this controller.
-    KeyInterceptor::Callbacks callbacks();
 
     // --- The application's side (main thread)
     // Ends the session, if one is open, as a cancel does: the popups navigation opened close and the
-    // overlay hides. Then calls `closed`, if given, on the work queue.
+    // overlay hides. Then calls `closed`, if given, on the work queue. Never waits for the queue.
     void closeSession(std::function<void()> closed = {});
-    // As closeSession, and no session begins afterwards: for a controller on its way out, which a
-    // command already under way may still reach.
-    void retire(std::function<void()> retired);
 
     // --- What the status menu and tools read
     // One line about the latest command ("H O I AutoFit Column Width — 412 ms", "… failed: …").
@@ -93,10 +92,13 @@ private:
     void refreshOverlay();
     void chord(const std::string& combo);
     void postQuietly(const std::string& combo) const;
+    // A key the tap took for a session that had ended by the time its command's turn came: it goes
+    // to the application in front instead, after what ended the session and in the order typed.
+    void postLate(const KeyInterceptor::Command& command) const;
     void setLastResult(const std::string& text);
 
     // The frontmost application and its configuration, when it is supported.
-    std::optional<std::pair<RunningApplication, const AppConfig*>> frontmostConfig() const;
+    std::optional<std::pair<RunningApplication, AppConfig>> frontmostConfig() const;
     // The kept host when it is for that process, else a new one, kept.
     std::shared_ptr<const OfficeHost> hostFor(const RunningApplication& application, const std::string& bundleID);
     void setActive(bool active);
@@ -112,6 +114,7 @@ private:
     bool wantsNav_ = false;                   // guarded by lock_
     int pendingKeys_ = 0;                     // guarded by lock_
     std::string lastResult_;                  // guarded by lock_
+    std::shared_ptr<const Apps> apps_;        // guarded by lock_
     std::shared_ptr<const OfficeHost> host_;  // guarded by lock_: chordsAllowed reads it on the tap thread
     std::function<void(const std::string&)> lastResultObserver_;  // set before use
 
@@ -119,7 +122,6 @@ private:
     std::optional<SequenceEngine> engine_;
     std::optional<Executor> executor_;
     std::atomic<int> openedPopupsByNavigation_{0};
-    std::atomic<bool> retired_{false};
 
     std::unique_ptr<SerialQueue> work_;  // last: destroyed first, so no step outlives the fields it uses
 };

@@ -54,23 +54,33 @@ void KeyTipController::postQuietly(const std::string& combo) const {
     }
 }
 
+void KeyTipController::postLate(const KeyInterceptor::Command& command) const {
+    const auto& stroke = command.stroke();
+    const auto front = platform_.workspace.frontmostApplication();
+    if (!stroke || !front) return;
+    // Posted as ours, so that the tap lets it through; its own key-up stays swallowed.
+    OfficeHost(platform_, front->processIdentifier, front->bundleIdentifier.value_or(""))
+        .postKey(stroke->keyCode, stroke->flags);
+}
+
 void KeyTipController::beginSession() {
     const auto front = frontmostConfig();
-    if (!front || retired_) {
+    if (!front) {
         setActive(false);
         return;
     }
     const auto& [application, config] = *front;
-    const auto host = hostFor(application, config->bundleID);
-    engine_.emplace(config->keymap);
-    executor_.emplace(*host, scripts_, config->keymap->unsafe, cycles_);
+    const auto host = hostFor(application, config.bundleID);
+    engine_.emplace(config.keymap);
+    executor_.emplace(*host, scripts_, config.keymap->unsafe, cycles_);
     openedPopupsByNavigation_ = 0;
     setWantsNav(false);
     refreshOverlay();
 }
 
 void KeyTipController::feed(const std::string& key, bool typingAhead) {
-    if (!sessionActive() || !engine_ || !executor_) return;
+    // Typed before a cancel that the tap has already told: the session the key was for is going.
+    if (!sessionActive() || !executor_) return;
     const auto outcome = engine_->input(key);
     const auto caughtUp = [this] {
         const std::lock_guard guard(lock_);
@@ -112,7 +122,9 @@ void KeyTipController::execute(const std::vector<std::string>& path) {
         setLastResult(keys + " failed: " + lastError(result));
         overlay_.toast("Couldn't run " + node->label, lastError(result));
     }
-    if (engine_->current()->sticky) {
+    if (!engine_->shouldEndAfterExecute()) {
+        // On a sticky node, or on the parent of a repeatable entry: the same keys run it again, and
+        // the arrow keys reach the application in between (to the next cell, say).
         setWantsNav(true);
         refreshOverlay();
         return;
@@ -193,11 +205,11 @@ void KeyTipController::chord(const std::string& combo) {
     const auto front = frontmostConfig();
     if (!front) return;
     const auto& [application, config] = *front;
-    const auto found = config->keymap->chords.find(combo);
-    if (found == config->keymap->chords.end()) return;
+    const auto found = config.keymap->chords.find(combo);
+    if (found == config.keymap->chords.end()) return;
     const auto& node = *found->second;
-    const auto host = hostFor(application, config->bundleID);
-    Executor executor(*host, scripts_, config->keymap->unsafe, cycles_);
+    const auto host = hostFor(application, config.bundleID);
+    Executor executor(*host, scripts_, config.keymap->unsafe, cycles_);
     const ExecResult result = executor.run(node);
     if (result.ok) {
         setLastResult(combo + " " + node.label + " \u2014 " + std::to_string(result.ms) + " ms");

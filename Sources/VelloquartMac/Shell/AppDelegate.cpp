@@ -33,16 +33,15 @@ AppDelegate::AppDelegate(const CorePlatform& core, const MacPlatform& mac, Scrip
       cycles_(cycles),
       options_(std::move(options)),
       overlay_(mac, core.clock),
-      controllers_(ControllerHandle::make(mac.mainQueue)),
+      controller_(std::make_unique<KeyTipController>(core_, options_.makeWorkQueue(), overlay_, scripts_, cycles_)),
       interceptor_(std::make_unique<KeyInterceptor>(core.workspace, mac.eventTap, mac.keyboardLayout, core.clock)) {}
 
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::applicationDidFinishLaunching() {
     mac_.defaults.registerDefaults(settingDefaults());
-    auto first = makeController();
-    loadKeymaps(*first);
-    publish(std::move(first));
+    if (options_.observeLastResult) controller_->setLastResultObserver(options_.observeLastResult);
+    loadKeymaps();
     setupStatusItem();
     wireInterceptor();
     if (core_.ax.isProcessTrusted()) {
@@ -52,30 +51,19 @@ void AppDelegate::applicationDidFinishLaunching() {
     }
 }
 
-std::shared_ptr<KeyTipController> AppDelegate::controller() const { return controllers_->current(); }
-
-std::shared_ptr<KeyTipController> AppDelegate::makeController() {
-    auto made = std::make_shared<KeyTipController>(core_, options_.makeWorkQueue(), overlay_, scripts_, cycles_);
-    if (options_.observeLastResult) made->setLastResultObserver(options_.observeLastResult);
-    made->badgesVisible = mac_.defaults.boolForKey(kBadges);
-    return made;
-}
-
-void AppDelegate::loadKeymaps(KeyTipController& controller) {
+void AppDelegate::loadKeymaps() {
+    KeyTipController::Apps apps;
     for (const auto& entry : appEntries()) {
         if (!mac_.defaults.boolForKey(entry.key)) continue;
         if (auto keymap = options_.loadKeymap(entry.keymap)) {
-            controller.apps.insert_or_assign(entry.bundleID, KeyTipController::AppConfig{entry.bundleID, keymap});
+            apps.insert_or_assign(entry.bundleID, KeyTipController::AppConfig{entry.bundleID, keymap});
         }
     }
     std::set<std::string> bundleIDs;
-    for (const auto& [bundleID, config] : controller.apps) bundleIDs.insert(bundleID);
+    for (const auto& [bundleID, config] : apps) bundleIDs.insert(bundleID);
+    controller_->setApps(std::move(apps));
     // Also decides whether the frontmost application is supported.
     interceptor_->setSupportedBundleIDs(std::move(bundleIDs));
-}
-
-void AppDelegate::publish(std::shared_ptr<KeyTipController> controller) {
-    controllers_->replace(std::move(controller));
 }
 
 void AppDelegate::setupStatusItem() {
@@ -85,33 +73,15 @@ void AppDelegate::setupStatusItem() {
 }
 
 void AppDelegate::wireInterceptor() {
-    // Each callback reaches the controller that is current when it is called, if there is one.
-    const auto reach = [weak = std::weak_ptr(controllers_)](const auto& call) {
-        const auto handle = weak.lock();
-        if (!handle) return;
-        if (const auto controller = handle->use()) call(*controller);
-    };
-    const auto with = [reach](auto call, auto otherwise) {
-        return [reach, call, otherwise](auto&&... arguments) {
-            auto answer = otherwise;
-            reach([&](KeyTipController& controller) { answer = call(controller, arguments...); });
-            return answer;
-        };
-    };
+    KeyTipController& controller = *controller_;
     KeyInterceptor::Callbacks callbacks{
-        .onCommand =
-            [reach](const KeyInterceptor::Command& command) {
-                reach([&](KeyTipController& controller) { controller.handle(command); });
-            },
-        .sessionActive = with([](KeyTipController& c) { return c.sessionActive(); }, false),
-        .sessionWantsNavigationKeys = with([](KeyTipController& c) { return c.sessionWantsNavigationKeys(); }, false),
-        .isRootKey = with([](KeyTipController& c, const std::string& key) { return c.isRootKey(key); }, false),
-        .chordsAllowed = with([](KeyTipController& c) { return c.chordsAllowed(); }, true),
-        .hasChord = with([](KeyTipController& c, const std::string& combo) { return c.hasChord(combo); }, false),
-        .onChord =
-            [reach](const std::string& combo) {
-                reach([&](KeyTipController& controller) { controller.runChord(combo); });
-            },
+        .onCommand = [&controller](const KeyInterceptor::Command& command) { controller.handle(command); },
+        .sessionActive = [&controller] { return controller.sessionActive(); },
+        .sessionWantsNavigationKeys = [&controller] { return controller.sessionWantsNavigationKeys(); },
+        .isRootKey = [&controller](const std::string& key) { return controller.isRootKey(key); },
+        .chordsAllowed = [&controller] { return controller.chordsAllowed(); },
+        .hasChord = [&controller](const std::string& combo) { return controller.hasChord(combo); },
+        .onChord = [&controller](const std::string& combo) { controller.runChord(combo); },
     };
     interceptor_->setCallbacks(options_.filterCallbacks ? options_.filterCallbacks(std::move(callbacks))
                                                         : std::move(callbacks));
@@ -122,7 +92,7 @@ void AppDelegate::applySettings() {
     interceptor_->enabled = mac_.defaults.boolForKey(kEnabled);
     interceptor_->triggerOnOptionTap = mac_.defaults.boolForKey(kTriggerTap);
     interceptor_->triggerOnOptionChord = mac_.defaults.boolForKey(kTriggerChord);
-    if (const auto current = controller()) current->badgesVisible = mac_.defaults.boolForKey(kBadges);
+    controller_->badgesVisible = mac_.defaults.boolForKey(kBadges);
     updateStatusIcon();
 }
 
@@ -135,7 +105,7 @@ void AppDelegate::updateStatusIcon() {
 
 void AppDelegate::startListener(bool announce) {
     // Told on the tap thread; dealt with on the main thread, by a delegate that is still there.
-    const auto lost = [this, alive = std::weak_ptr(controllers_)] {
+    const auto lost = [this, alive = std::weak_ptr(alive_)] {
         mac_.mainQueue.async([this, alive] {
             if (alive.lock()) listenerLost();
         });
@@ -152,7 +122,7 @@ void AppDelegate::startListener(bool announce) {
 void AppDelegate::listenerLost() {
     if (!interceptor_->listening()) return;  // stopped already
     interceptor_->stop();
-    if (const auto current = controller()) current->closeSession();
+    controller_->closeSession();
     if (core_.ax.isProcessTrusted()) {
         startListener(false);
         return;

@@ -3,8 +3,8 @@
 // settings, loads a keymap per enabled application, shows the status item and its menu, and starts
 // the keyboard listener once Accessibility permission is there, asking for it when it is not.
 // Threading: everything here belongs to the main thread. The interceptor's callbacks run on the tap
-// thread and reach the current controller through a lock-guarded handle that a replacement swaps
-// in one step, only once the new controller's keymaps are loaded (ControllerHandle).
+// thread and reach the one KeyTip controller, which lives as long as the delegate; the keymaps reach
+// it as a snapshot swapped whole. The main thread never waits for the controller's work queue.
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,7 +24,6 @@
 #include "VelloquartMac/Platform/SerialQueue.h"
 #include "VelloquartMac/Shell/AppEntry.h"
 #include "VelloquartMac/Shell/CheatSheetWindow.h"
-#include "VelloquartMac/Shell/ControllerHandle.h"
 
 namespace velloquart {
 
@@ -79,13 +78,12 @@ public:
 
     OverlayController& overlay() { return overlay_; }
     KeyInterceptor& interceptor() { return *interceptor_; }
-    // The controller the interceptor's callbacks reach now; null before launch.
-    std::shared_ptr<KeyTipController> controller() const;
+    // The one controller the interceptor's callbacks reach.
+    KeyTipController& controller() { return *controller_; }
 
 private:
-    std::shared_ptr<KeyTipController> makeController();
-    void loadKeymaps(KeyTipController& controller);
-    void publish(std::shared_ptr<KeyTipController> controller);
+    // The keymaps of the applications switched on, handed to the controller and the interceptor.
+    void loadKeymaps();
     void setupStatusItem();
     void wireInterceptor();
     void applySettings();
@@ -106,8 +104,9 @@ private:
     std::unique_ptr<StatusItem> statusItem_;
     std::optional<Subscription> permissionTimer_;
     std::unique_ptr<CheatSheetWindow> cheatSheet_;
-    // Shared with the interceptor's callbacks, which hold it weakly.
-    std::shared_ptr<ControllerHandle> controllers_;
+    std::unique_ptr<KeyTipController> controller_;
+    // Work queued for the main thread finds the delegate gone through a weak reference to this.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     // Last: goes first, and with it the tap thread that calls into the controller.
     std::unique_ptr<KeyInterceptor> interceptor_;
 };

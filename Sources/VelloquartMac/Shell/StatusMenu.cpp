@@ -55,8 +55,8 @@ std::vector<MenuItem> AppDelegate::menuNeedsUpdate() {
     for (const auto& entry : appEntries()) items.push_back(settingSwitch("Use in " + entry.name, entry.key));
     items.push_back(MenuItem::separatorItem());
     items.push_back(action("Shortcut search & cheat sheet\u2026", &AppDelegate::showCheatSheet));
-    if (const auto current = controller(); current && !current->lastResult().empty()) {
-        items.push_back(heading("Last: " + current->lastResult()));
+    if (std::string last = controller_->lastResult(); !last.empty()) {
+        items.push_back(heading(last.insert(0, "Last: ")));
     }
     auto login = action("Open at login", &AppDelegate::toggleLogin);
     login.checked = mac_.loginItems.status() == LoginItems::Status::enabled;
@@ -74,16 +74,12 @@ void AppDelegate::toggleSetting(const MenuItem& item) {
     const std::string& key = *item.representedObject;
     mac_.defaults.setBool(key, !mac_.defaults.boolForKey(key));
     if (key.starts_with("enable.")) {
-        // The new controller gets its keymaps before the callbacks can reach it; a session in the
-        // old one ends with it.
-        auto fresh = makeController();
-        loadKeymaps(*fresh);
-        publish(std::move(fresh));
+        // The session under way ends; the next one reads the new keymaps.
+        loadKeymaps();
+        controller_->closeSession();
     }
     applySettings();
-    if (key == kEnabled && !mac_.defaults.boolForKey(kEnabled)) {
-        if (const auto current = controller()) current->closeSession();
-    }
+    if (key == kEnabled && !mac_.defaults.boolForKey(kEnabled)) controller_->closeSession();
 }
 
 void AppDelegate::showCheatSheet() {
@@ -116,13 +112,12 @@ void AppDelegate::about() {
 void AppDelegate::quit() {
     interceptor_->stop();
     permissionTimer_.reset();
-    const auto current = controller();
-    if (!current || !current->sessionActive()) {
+    if (!controller_->sessionActive()) {
         mac_.application.terminate();
         return;
     }
     // Terminating goes last, once the popups the session opened are closed.
-    current->closeSession([&mainQueue = mac_.mainQueue, &application = mac_.application] {
+    controller_->closeSession([&mainQueue = mac_.mainQueue, &application = mac_.application] {
         mainQueue.async([&application] { application.terminate(); });
     });
 }
