@@ -93,14 +93,14 @@ TEST(OfficeHostMaking, NoRequestToAHungApplicationBlocksLongerThanOneSecond) {
     EXPECT_EQ(d.msTaken([&] { EXPECT_TRUE(d.host.windows().empty()); }), 1000);
     // "AXMainWindow" goes unanswered, so the fallback through "AXWindows" is not tried, and the
     // failure says the application is not answering rather than that it has no ribbon.
-    for (const auto& [what, step] : std::vector<std::pair<std::string, std::function<std::string()>>>{
+    for (const auto& operation : std::vector<std::pair<std::string, std::function<std::string()>>>{
              {"selectTab", [&] { return outcome([&] { return d.host.selectTab("Home"); }); }},
              {"findControl",
               [&] { return outcome([&] { return d.host.findControl(ControlRef::parse("Bold"), "Home"); }); }},
          }) {
         std::string result;
-        EXPECT_EQ(d.msTaken([&] { result = step(); }), 1000) << what;
-        EXPECT_EQ(result, "The application isn't responding.") << what;
+        EXPECT_EQ(d.msTaken([&] { result = operation.second(); }), 1000) << operation.first;
+        EXPECT_EQ(result, "The application isn't responding.") << operation.first;
     }
     EXPECT_EQ(d.msTaken([&] { EXPECT_FALSE(d.host.mainWindow()); }), 1000);
     d.office.requests().setHung(false);
