@@ -145,7 +145,9 @@ TapDecision KeyInterceptor::handle(const TapEvent& event) {
     }
     const TapDecision decision = decide(event);
     // A key-down that passes has its key-up pass, even where an earlier key-up of the key never came.
-    if (event.type == kEventKeyDown && decision == TapDecision::pass) swallowedKeyCodes_.erase(event.keyCode);
+    if (event.type == kEventKeyDown && decision == TapDecision::pass && !swallowedKeyCodes_.empty()) {
+        swallowedKeyCodes_.erase(event.keyCode);
+    }
     return decision;
 }
 
