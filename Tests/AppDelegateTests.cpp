@@ -64,7 +64,7 @@ protected:
         desk.mainQueue().pump();
         return *app;
     }
-    // Every work queue alive, a replaced controller's too, and the main queue, until nothing is left.
+    // The work queue and the main queue, until nothing is left.
     void settle() {
         do {
             queues.waitUntilIdle();

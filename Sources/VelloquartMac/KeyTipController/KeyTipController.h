@@ -94,7 +94,7 @@ private:
     void postQuietly(const std::string& combo) const;
     // A key the tap took for a session that had ended by the time its command's turn came: it goes
     // to the application in front instead, after what ended the session and in the order typed.
-    void postLate(const KeyInterceptor::Command& command) const;
+    void postLate(const KeyInterceptor::Command& command);
     void setLastResult(const std::string& text);
 
     // The frontmost application and its configuration, when it is supported.

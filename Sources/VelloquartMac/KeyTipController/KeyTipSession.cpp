@@ -54,13 +54,12 @@ void KeyTipController::postQuietly(const std::string& combo) const {
     }
 }
 
-void KeyTipController::postLate(const KeyInterceptor::Command& command) const {
+void KeyTipController::postLate(const KeyInterceptor::Command& command) {
     const auto& stroke = command.stroke();
     const auto front = platform_.workspace.frontmostApplication();
     if (!stroke || !front) return;
     // Posted as ours, so that the tap lets it through; its own key-up stays swallowed.
-    OfficeHost(platform_, front->processIdentifier, front->bundleIdentifier.value_or(""))
-        .postKey(stroke->keyCode, stroke->flags);
+    hostFor(*front, front->bundleIdentifier.value_or(""))->postKey(stroke->keyCode, stroke->flags);
 }
 
 void KeyTipController::beginSession() {

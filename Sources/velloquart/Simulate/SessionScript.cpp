@@ -79,9 +79,7 @@ public:
           layoutExists_(context.layoutExists),
           settingKeys_(context.settingKeys),
           appNames_(context.appNames),
-          state_(state),
-          front_(state.front),
-          launched_(state.launched) {}
+          state_(state) {}
 
     Action parse() {
         const std::string& verb = words_[0];
@@ -166,14 +164,14 @@ private:
         arguments(1, 1, "front excel|powerpoint|finder");
         const std::string& name = words_[1];
         if (name == "excel")
-            front_ = App::excel;
+            state_.front = App::excel;
         else if (name == "powerpoint")
-            front_ = App::powerpoint;
+            state_.front = App::powerpoint;
         else if (name == "finder")
-            front_ = App::finder;
+            state_.front = App::finder;
         else
             throw LineError{"unknown application " + shown(name) + " (excel, powerpoint, finder)"};
-        return action::Front{front_};
+        return action::Front{state_.front};
     }
 
     Action keyEvent(bool down) const {
@@ -226,14 +224,14 @@ private:
             if (words_[1] == sim::CellEditor::modeText(candidate)) mode = candidate;
         }
         if (!mode) throw LineError{"unknown cell mode " + shown(words_[1]) + " (Ready, Enter, Edit)"};
-        if (front_ != App::excel) throw LineError{"cellmode needs Excel in front"};
+        if (state_.front != App::excel) throw LineError{"cellmode needs Excel in front"};
         return action::CellMode{*mode};
     }
 
     Action fault() const {
         arguments(1, 1, "fault hung|ok");
         const bool hung = either("fault", "hung", "ok");
-        if (front_ == App::finder) throw LineError{"fault needs Excel or PowerPoint in front"};
+        if (state_.front == App::finder) throw LineError{"fault needs Excel or PowerPoint in front"};
         return action::Fault{hung};
     }
 
@@ -291,8 +289,8 @@ private:
 
     Action launch() {
         arguments(0, 0, "launch");
-        if (launched_) throw LineError{"the application is launched once"};
-        launched_ = true;
+        if (state_.launched) throw LineError{"the application is launched once"};
+        state_.launched = true;
         return action::Launch{};
     }
 
@@ -305,7 +303,7 @@ private:
         arguments(2, 2, "set KEY true|false");
         if (!settingKeys_.contains(words_[1])) throw LineError{"unknown setting " + shown(words_[1])};
         if (words_[2] != "true" && words_[2] != "false") throw LineError{"expected set KEY true|false"};
-        if (launched_) throw LineError{"set goes before launch"};
+        if (state_.launched) throw LineError{"set goes before launch"};
         return action::Set{words_[1], words_[2] == "true"};
     }
 
@@ -362,8 +360,6 @@ private:
     const std::set<std::string>& settingKeys_;
     const std::set<std::string>& appNames_;
     ScriptState& state_;
-    App& front_;
-    bool& launched_;
 };
 
 // Lines that set up the application's start: the settings and the permission it reads, the answer to

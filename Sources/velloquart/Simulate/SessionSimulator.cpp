@@ -18,7 +18,7 @@ namespace {
 // every event of the line has been decided.
 class Suspension {
 public:
-    // No queue before launch: nothing to hold back.
+    // No queue once the application has quit: nothing to hold back.
     explicit Suspension(SerialQueue* queue) : queue_(queue) {
         if (queue_) queue_->suspend();
     }

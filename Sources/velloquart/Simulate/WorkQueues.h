@@ -1,7 +1,7 @@
 #pragma once
-// The work queues "Velloquart.work" that the application makes, one per KeyTip controller. The newest
-// is the one the keys reach; settling waits for every queue still alive, a replaced controller's too,
-// since it still ends its session on screen. Main thread only; a queue may go on any thread.
+// The work queues "Velloquart.work" that the application makes: one for its KeyTip controller, none
+// once it has quit. The newest is the one the keys reach; settling waits for every queue still alive.
+// Main thread only; a queue may go on any thread.
 #include <cstddef>
 #include <memory>
 #include <mutex>
