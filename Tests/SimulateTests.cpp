@@ -170,6 +170,83 @@ TEST(Simulate, EveryKeyThatMatchesNothingNudges) {
     EXPECT_EQ(std::count(burst, all.end(), "nudge"), 2);
 }
 
+// --- Virtual time
+
+// A line of a transcript written with --times: its time and its text.
+struct TimedLine {
+    long ms;
+    std::string text;
+};
+
+std::vector<TimedLine> timedLines(const std::string& transcript) {
+    static const std::regex timed(R"(\[ *([0-9]{1,6})\] (.*))");
+    std::vector<TimedLine> out;
+    for (const auto& line : lines(transcript)) {
+        std::smatch match;
+        EXPECT_TRUE(line.size() > 9 && std::regex_match(line, match, timed)) << line;
+        if (!match.empty()) out.push_back({std::stol(match[1]), match[2]});
+    }
+    return out;
+}
+
+// The virtual time from the `nth` line "> STEP" (from 0) to the first HUD line after it.
+long msToShow(const std::vector<TimedLine>& all, const std::string& step, int nth = 0) {
+    auto at = all.begin();
+    for (int seen = -1; seen < nth; ++seen) {
+        at = std::find_if(seen < 0 ? at : at + 1, all.end(), [&](const auto& l) { return l.text == "> " + step; });
+        if (at == all.end()) {
+            ADD_FAILURE() << "no line '> " << step << "' number " << nth;
+            return -1;
+        }
+    }
+    const auto show = std::find_if(at, all.end(), [](const auto& l) { return l.text.starts_with("show "); });
+    if (show == all.end()) {
+        ADD_FAILURE() << "no show after '> " << step << "'";
+        return -1;
+    }
+    return show->ms - at->ms;
+}
+
+// With --times each line keeps its text after a fixed-width time that never goes back, from the
+// launch at 0; the application's line carries the time its command was performed.
+TEST(Simulate, TimesPrefixEveryLineWithTheVirtualTimeAndChangeNothingElse) {
+    std::vector<std::string> args{"--script", (kSessions / "hoi-slow.script").string()};
+    const auto plainRun = simulate(args);
+    args.push_back("--times");
+    const auto timedRun = simulate(args);
+    ASSERT_EQ(timedRun.status, 0) << timedRun.err;
+    const auto timed = timedLines(timedRun.out);
+    ASSERT_EQ(timed.size(), lines(plainRun.out).size());
+    std::string stripped;
+    for (const auto& line : timed) stripped += line.text + "\n";
+    EXPECT_EQ(stripped, plainRun.out);
+    EXPECT_EQ(lines(timedRun.out).front(), "[     0] > launch");
+    EXPECT_TRUE(std::is_sorted(timed.begin(), timed.end(), [](const auto& a, const auto& b) { return a.ms < b.ms; }));
+    const auto typed = std::find_if(timed.begin(), timed.end(), [](const auto& l) { return l.text == "> type h o i"; });
+    const auto performed = std::find_if(
+        timed.begin(), timed.end(), [](const auto& l) { return l.text == "app Home > Format > AutoFit Column Width"; });
+    ASSERT_NE(performed, timed.end());
+    EXPECT_GT(performed->ms, typed->ms);
+}
+
+// Under `fault slow 5` each request of the application in front takes 5 ms, so what a key puts on
+// screen comes later than it does at full speed; `fault ok` brings the full speed back.
+TEST(Simulate, ASlowApplicationDelaysWhatEachKeyShowsUntilFaultOk) {
+    const std::string session = "tap option\ntype h\ntype o\ntype i\n";
+    ScratchFolder scratch;
+    const auto run = [&](const std::string& script) {
+        const auto result = simulate({"--script", scratch.write("s.script", "front excel\n" + script), "--times"});
+        EXPECT_EQ(result.status, 0) << result.err;
+        return timedLines(result.out);
+    };
+    const auto fast = run(session + session);
+    const auto slowThenOk = run("fault slow 5\n" + session + "fault ok\n" + session);
+    for (const std::string step : {"tap option", "type h", "type o"}) {
+        EXPECT_GT(msToShow(slowThenOk, step, 0), msToShow(fast, step, 0)) << step;
+        EXPECT_EQ(msToShow(slowThenOk, step, 1), msToShow(fast, step, 1)) << step;
+    }
+}
+
 // --- Folders and models
 
 TEST(Simulate, KeymapDirUserDirAndAppModelReplaceTheBuiltInOnes) {
@@ -462,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"cellmode Edit", "line 1: cellmode needs Excel in front"},
         BadScript{"front excel\nfront powerpoint\ncellmode Edit", "line 3: cellmode needs Excel in front"},
         BadScript{"fault hung", "line 1: fault needs Excel or PowerPoint in front"},
-        BadScript{"front powerpoint\nfault slow", "line 2: unknown fault 'slow' (hung, ok)"},
+        BadScript{"front powerpoint\nfault slow", "line 2: expected fault slow MS"},
         BadScript{"screens", "line 1: expected screens WxH [WxH@X,Y]… (at most 8 screens)"},
         BadScript{"screens 1512x982@0,0",
                   "line 1: expected WxH for the primary screen and WxH@X,Y for the others, not '1512x982@0,0'"},
@@ -510,6 +587,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{
             "front " + std::string(100'000, 'x'),
             "line 1: unknown application '" + std::string(64, 'x') + "… (100000 bytes)' (excel, powerpoint, finder)"}));
+
+// A fault names what it does; a slow application's milliseconds per request are whole, from 1 to 10000.
+INSTANTIATE_TEST_SUITE_P(
+    FaultLines, SimulateBadScript,
+    ::testing::Values(
+        BadScript{"front excel\nfault", "line 2: expected fault hung|slow MS|ok"},
+        BadScript{"front excel\nfault sleepy", "line 2: unknown fault 'sleepy' (hung, slow, ok)"},
+        BadScript{"front excel\nfault sleepy 5", "line 2: unknown fault 'sleepy' (hung, slow, ok)"},
+        BadScript{"front excel\nfault slow 5 ms", "line 2: expected fault slow MS"},
+        BadScript{"front excel\nfault hung 5", "line 2: expected fault hung"},
+        BadScript{"front excel\nfault ok slow", "line 2: expected fault ok"},
+        BadScript{"front excel\nfault slow 0", "line 2: expected milliseconds from 1 to 10000, not '0'"},
+        BadScript{"front excel\nfault slow 10001", "line 2: expected milliseconds from 1 to 10000, not '10001'"},
+        BadScript{"front excel\nfault slow -5", "line 2: expected milliseconds from 1 to 10000, not '-5'"},
+        BadScript{"front excel\nfault slow 2.5", "line 2: expected milliseconds from 1 to 10000, not '2.5'"},
+        BadScript{"front excel\nfault slow 5ms", "line 2: expected milliseconds from 1 to 10000, not '5ms'"},
+        BadScript{"fault slow 5", "line 1: fault needs Excel or PowerPoint in front"},
+        BadScript{"front excel\nfault slow 10000\nfront finder\nfault ok",
+                  "line 4: fault needs Excel or PowerPoint in front"}));
 
 // Only the desktop knows that a model has no cell mode: the run stops at that line, after the
 // transcript of the lines before it.

@@ -72,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                 return found == shared.keymaps.end() ? nullptr : found->second;
                                             },
                                             std::nullopt,
+                                            false,
                                             false};
     simulate::SessionSimulator simulator(std::move(setup), out);
     try {

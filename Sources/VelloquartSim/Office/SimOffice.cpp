@@ -220,6 +220,11 @@ void SimOffice::later(double delay, std::function<void(SimOffice&)> reaction) {
     });
 }
 
+void SimOffice::log(std::string line) {
+    log_.push_back(std::move(line));
+    logTimes_.push_back(clock_.now());
+}
+
 void SimOffice::pressTab(std::size_t index) {
     // NOTE: pressing the tab that is already showing collapses the ribbon, as Office does.
     const bool collapse = index == selectedTab_ && !collapsed_;
@@ -434,6 +439,13 @@ void SimOffice::showCellMode() {
 std::vector<std::string> SimOffice::commandLog() const {
     std::lock_guard lock(mutex_);
     return log_;
+}
+
+std::vector<SimOffice::LoggedCommand> SimOffice::commandsFrom(std::size_t first) const {
+    std::lock_guard lock(mutex_);
+    std::vector<LoggedCommand> commands;
+    for (std::size_t i = first; i < log_.size(); ++i) commands.push_back({log_[i], logTimes_[i]});
+    return commands;
 }
 
 std::optional<std::string> SimOffice::selectedTab() const {

@@ -3,6 +3,7 @@
 // reacts to actions and posted keys. Tabs switch, popups and dialogs open after their delays on the
 // virtual clock; every command performed is appended to the command log.
 // Thread-safe: requests, posted keys, reactions and the test accessors all lock one mutex.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,12 @@ public:
 
     // --- What has happened
     std::vector<std::string> commandLog() const;
+    struct LoggedCommand {
+        std::string line;
+        double at = 0;  // on the virtual clock
+    };
+    // The command log from its line `first` (from 0) on, each line with the time it was performed.
+    std::vector<LoggedCommand> commandsFrom(std::size_t first) const;
     std::optional<std::string> selectedTab() const;
     bool ribbonCollapsed() const;
     std::size_t openPopupCount() const;
@@ -87,7 +94,7 @@ private:
     AXAttributeResult read(const SimNode& node, std::string_view attribute, const SimTimeoutScope& scope);
     TreeBuilder builder() const { return TreeBuilder(model_, enabledOverrides_); }
     void later(double delay, std::function<void(SimOffice&)> reaction);
-    void log(std::string line) { log_.push_back(std::move(line)); }
+    void log(std::string line);
 
     void pressTab(std::size_t index);
     void markSelected();
@@ -126,6 +133,7 @@ private:
     std::u16string typed_;
     std::optional<char16_t> pendingHighSurrogate_;
     std::vector<std::string> log_;
+    std::vector<double> logTimes_;  // when each line of log_ was added
 };
 
 }  // namespace velloquart::sim

@@ -22,6 +22,9 @@ namespace {
 // Virtual time; an hour is more than any session needs and keeps the clock's arithmetic small.
 constexpr std::int64_t kMaxMs = 3'600'000;
 constexpr std::int64_t kDefaultTapMs = 100;
+// A slow application's time per request: ten seconds is already slower than any answer worth
+// measuring; an application that never answers is `fault hung`.
+constexpr std::int64_t kMostMsPerRequest = 10'000;
 // Screens: more than any desk holds, and sizes and positions well inside what the drawing handles.
 constexpr std::size_t kMostScreens = 8;
 constexpr int kMostPoints = 16384;
@@ -150,12 +153,13 @@ private:
         throw LineError{"unknown modifiers " + shown(words_[index]) + " (opt, shift, ctrl, cmd, fn joined with +)"};
     }
 
-    std::int64_t ms(std::size_t index) const {
+    std::int64_t ms(std::size_t index, std::int64_t least = 0, std::int64_t most = kMaxMs) const {
         const std::string& word = words_[index];
         std::int64_t value = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kMaxMs) {
-            throw LineError{"expected milliseconds from 0 to " + std::to_string(kMaxMs) + ", not " + shown(word)};
+        if (error != std::errc() || end != word.data() + word.size() || value < least || value > most) {
+            throw LineError{"expected milliseconds from " + std::to_string(least) + " to " + std::to_string(most) +
+                            ", not " + shown(word)};
         }
         return value;
     }
@@ -229,10 +233,21 @@ private:
     }
 
     Action fault() const {
-        arguments(1, 1, "fault hung|ok");
-        const bool hung = either("fault", "hung", "ok");
+        if (words_.size() < 2) throw LineError{"expected fault hung|slow MS|ok"};
+        using Kind = action::Fault::Kind;
+        const std::string& name = words_[1];
+        action::Fault fault;
+        if (name == "slow") {
+            arguments(2, 2, "fault slow MS");
+            fault = {Kind::slow, ms(2, 1, kMostMsPerRequest)};
+        } else if (name == "hung" || name == "ok") {
+            arguments(1, 1, "fault " + name);
+            fault.kind = name == "hung" ? Kind::hung : Kind::ok;
+        } else {
+            throw LineError{"unknown fault " + shown(name) + " (hung, slow, ok)"};
+        }
         if (state_.front == App::finder) throw LineError{"fault needs Excel or PowerPoint in front"};
-        return action::Fault{hung};
+        return fault;
     }
 
     // WxH for the primary screen, WxH@X,Y for the others.

@@ -53,8 +53,12 @@ struct Layout {
 struct CellMode {
     sim::CellEditor::Mode mode;
 };
+// A fault of the application in front: `hung` (every request waits out the caller's time-out and
+// fails), `slow` (every request takes `msPerRequest` of virtual time) or `ok` (both end).
 struct Fault {
-    bool hung = false;
+    enum class Kind { hung, slow, ok };
+    Kind kind = Kind::ok;
+    std::int64_t msPerRequest = 0;
 };
 // The displays, in global screen coordinates (origin at the bottom-left of the primary one, y up),
 // the primary first.

@@ -50,7 +50,7 @@ SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
       excel_(desk_.launch(std::move(setup.excel))),
       powerPoint_(desk_.launch(std::move(setup.powerPoint))),
       finder_(desk_.launchOther("com.apple.finder")),
-      transcript_(out) {
+      transcript_(out, setup.times ? &desk_.clock() : nullptr) {
     desk_.workspace().activate(finder_);
     desk_.accessibility().setTrusted(true);
     transcript_.watch(excel_);
@@ -158,7 +158,19 @@ void SessionSimulator::perform(const Action& action) {
                            throw UsageError("the application in front shows no cell mode");
                        }
                    },
-                   [&](const action::Fault& fault) { frontOffice().requests().setHung(fault.hung); },
+                   [&](const action::Fault& fault) {
+                       auto& requests = frontOffice().requests();
+                       switch (fault.kind) {
+                           case action::Fault::Kind::hung: requests.setHung(true); break;
+                           case action::Fault::Kind::slow:
+                               requests.setLatency(static_cast<double>(fault.msPerRequest) / 1000.0);
+                               break;
+                           case action::Fault::Kind::ok:
+                               requests.setHung(false);
+                               requests.setLatency(0);
+                               break;
+                       }
+                   },
                    [&](const action::Screens& screens) { desk_.screens().setFrames(screens.frames); },
                    [&](const action::Appearance& appearance) { desk_.appearance().setDark(appearance.dark); },
                    [&](const action::Shot& shot) {

@@ -43,6 +43,8 @@ public:
         std::optional<std::filesystem::path> pictures;
         // A picture after every step that changed the screen, beside the shots.
         bool everyStep = true;
+        // Each transcript line starts with the virtual time since the start (Transcript).
+        bool times = false;
     };
 
     // Starts the desktop with Finder in front and the permission granted; the application starts with

@@ -115,7 +115,8 @@ int simulate::runScript(const RunOptions& options, std::ostream& out, std::ostre
     std::optional<fs::path> pictures;
     if (options.pictures) pictures = fs::path(*options.pictures);
     simulate::SessionSimulator simulator(
-        {std::move(excel), std::move(powerPoint), std::move(loadKeymap), pictures, options.everyStep}, out);
+        {std::move(excel), std::move(powerPoint), std::move(loadKeymap), pictures, options.everyStep, options.times},
+        out);
     for (const auto& line : script) simulator.run(line);
     if (const auto* screenshots = simulator.screenshots()) tellEarlierPictures(*screenshots, err);
     return 0;
@@ -134,6 +135,10 @@ void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out, std::o
     command->add_option("--png",
                         options->pictures,
                         "Folder for pictures of the screen: one after each line that changed it, and one per shot");
+    command->add_flag("--times",
+                      options->times,
+                      "Start each transcript line with its virtual time in ms since the script started, "
+                      "right-aligned in six characters: \"[   412] \"");
     command->callback([&runner, &out, &err, options] {
         runner = [&out, &err, options] { return simulate::runScript(*options, out, err); };
     });

@@ -20,6 +20,7 @@ struct RunOptions {
     std::vector<std::string> models;       // NAME=FILE
     std::optional<std::string> pictures;   // the pictures' folder; none: nothing is drawn
     bool everyStep = true;                 // a picture after every step that changed the screen
+    bool times = false;                    // each transcript line after its virtual time
 };
 
 // What a script may name: the layouts `layouts` can select, the application's settings and the

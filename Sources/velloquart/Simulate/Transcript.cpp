@@ -2,10 +2,15 @@
 
 #include "VelloquartCore/Text/Escaping.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <stdexcept>
 
 namespace velloquart::cli::simulate {
+
+Transcript::Transcript(std::ostream& out, const Clock* clock)
+    : out_(out), clock_(clock), start_(clock ? clock->now() : 0) {}
 
 void Transcript::watch(const sim::SimOffice& office) {
     const std::lock_guard lock(mutex_);
@@ -15,27 +20,31 @@ void Transcript::watch(const sim::SimOffice& office) {
 void Transcript::add(std::string line) {
     const std::lock_guard lock(mutex_);
     takeApplicationLines();
-    lines_.emplace_back(std::move(line));
+    lines_.push_back({std::move(line), clock_ ? msSinceStart(clock_->now()) : 0});
 }
 
 std::size_t Transcript::reserve() {
     const std::lock_guard lock(mutex_);
     takeApplicationLines();
-    lines_.emplace_back();
+    lines_.push_back({std::nullopt, clock_ ? msSinceStart(clock_->now()) : 0});
     return lines_.size() - 1;
 }
 
 void Transcript::fill(std::size_t place, std::string line) {
     const std::lock_guard lock(mutex_);
-    lines_.at(place) = std::move(line);
+    lines_.at(place).text = std::move(line);
 }
 
 void Transcript::flush() {
     const std::lock_guard lock(mutex_);
     takeApplicationLines();
-    for (auto& line : lines_) {
-        if (!line) throw std::logic_error("a transcript place was never filled");
-        out_ << *line << '\n';
+    for (const auto& line : lines_) {
+        if (!line.text) throw std::logic_error("a transcript place was never filled");
+        if (clock_) {
+            const std::string ms = std::to_string(line.ms);
+            out_ << '[' << std::string(kTimeDigits - std::min(kTimeDigits, ms.size()), ' ') << ms << "] ";
+        }
+        out_ << *line.text << '\n';
     }
     out_.flush();
     lines_.clear();
@@ -43,10 +52,14 @@ void Transcript::flush() {
 
 void Transcript::takeApplicationLines() {
     for (auto& watched : watched_) {
-        const auto log = watched.office->commandLog();
-        for (; watched.seen < log.size(); ++watched.seen) lines_.emplace_back("app " + plain(log[watched.seen]));
+        for (const auto& command : watched.office->commandsFrom(watched.seen)) {
+            lines_.push_back({"app " + plain(command.line), msSinceStart(command.at)});
+            ++watched.seen;
+        }
     }
 }
+
+std::int64_t Transcript::msSinceStart(double time) const { return std::llround((time - start_) * 1e6) / 1000; }
 
 std::string plain(std::string_view text) { return text::escapedForTerminal(text); }
 

@@ -3,9 +3,11 @@
 // queue, kept in the order they were added. Before each line, the lines the simulated applications
 // added to their command logs since the last look, so an application's reaction appears before
 // what the controller does next. Thread-safe.
+#include "VelloquartCore/Platform/Clock.h"
 #include "VelloquartSim/Office/SimOffice.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <mutex>
 #include <optional>
@@ -16,7 +18,12 @@ namespace velloquart::cli::simulate {
 
 class Transcript {
 public:
-    explicit Transcript(std::ostream& out) : out_(out) {}
+    // Digits of the time before a line, right-aligned: a session of over 16 minutes widens it.
+    static constexpr std::size_t kTimeDigits = 6;
+
+    // With a clock, each line starts with the time it was added, in whole milliseconds since the
+    // transcript was made: "[   412] " (an application's line: the time its command was performed).
+    explicit Transcript(std::ostream& out, const Clock* clock = nullptr);
 
     // Its command log's new lines become "app …" lines; the office must outlive the transcript's use.
     void watch(const sim::SimOffice& office);
@@ -31,16 +38,23 @@ public:
 
 private:
     void takeApplicationLines();  // with mutex_ held
+    std::int64_t msSinceStart(double time) const;
 
     struct Watched {
         const sim::SimOffice* office;
         std::size_t seen;
     };
+    struct Line {
+        std::optional<std::string> text;
+        std::int64_t ms = 0;  // since the start; written only with a clock
+    };
 
     std::ostream& out_;
+    const Clock* clock_;
+    double start_ = 0;
     std::mutex mutex_;
     std::vector<Watched> watched_;
-    std::vector<std::optional<std::string>> lines_;
+    std::vector<Line> lines_;
 };
 
 // Text in a transcript line: control characters escaped as on a terminal.
