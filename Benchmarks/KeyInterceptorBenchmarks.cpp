@@ -19,26 +19,30 @@ constexpr std::int64_t kKeyH = 4;
 constexpr std::int64_t kKeyShift = 56;
 constexpr std::int64_t kKeyOption = 58;
 
-// Excel in front and supported; callbacks that answer from plain values, as the controller does.
+// Excel in front and supported, and the callbacks wired as the application wires them.
 struct Bench {
     sim::SimDesktop desk;
     std::int32_t excel = desk.launchOther("com.microsoft.Excel");
-    bool sessionActive = false;
     std::int64_t commands = 0;
-    KeyInterceptor interceptor{desk.workspace(), desk.eventTap(), desk.keyboardLayout(), desk.clock()};
+    SessionSignal sessions;
+    KeyInterceptor interceptor{desk.corePlatform(), desk.eventTap(), desk.keyboardLayout()};
     // How the tap calls it.
     EventTap::Callback callback = [this](const TapEvent& event) { return interceptor.handle(event); };
 
     Bench() {
         desk.workspace().activate(excel);
-        interceptor.setSupportedBundleIDs({"com.microsoft.Excel"});
-        KeyInterceptor::Callbacks callbacks;
-        callbacks.onCommand = [this](const KeyInterceptor::Command&) { ++commands; };
-        callbacks.sessionActive = [this] { return sessionActive; };
-        callbacks.isRootKey = [](const std::string& c) { return c == "H"; };
-        callbacks.hasChord = [](const std::string&) { return false; };
-        interceptor.setCallbacks(std::move(callbacks));
+        interceptor.setCallbacks(
+            {.onCommand = [this](const KeyInterceptor::Command&) { ++commands; }, .sessions = &sessions});
+        TapKeys keys;
+        keys.sequenceStarts = {"H"};
+        interceptor.setApplications({{"com.microsoft.Excel", keys}});
         (void)desk.keyboardLayout().translate(0);  // the layout is read once, not in the timing
+    }
+    // An Option tap, and the work queue saying it has begun the session.
+    void openSession() {
+        interceptor.handle({kEventFlagsChanged, kKeyOption, kFlagAlternate, 0});
+        interceptor.handle({kEventFlagsChanged, kKeyOption, 0, 0});
+        sessions.publish({1, true, false});
     }
 };
 
@@ -61,7 +65,7 @@ BENCHMARK(BM_BarePassThrough);
 
 void BM_PassedKeyInUnsupportedApplication(benchmark::State& state) {
     Bench bench;
-    bench.interceptor.supportedFrontmost = false;
+    bench.interceptor.setApplications({});
     runEvents(state, bench.callback, {kKeyDownH});
 }
 BENCHMARK(BM_PassedKeyInUnsupportedApplication);
@@ -74,7 +78,7 @@ void BM_ModifierChange(benchmark::State& state) {
 }
 BENCHMARK(BM_ModifierChange);
 
-// Option down and up with no time between: every pair is a tap that sends `start`.
+// Option down and up with no time between: every pair is a tap that sends `start` or `cancel`.
 void BM_OptionTapModifierChanges(benchmark::State& state) {
     Bench bench;
     runEvents(state,
@@ -87,7 +91,7 @@ BENCHMARK(BM_OptionTapModifierChanges);
 // A letter during a session: swallowed, translated through the layout, sent as key("H").
 void BM_LetterDuringSession(benchmark::State& state) {
     Bench bench;
-    bench.sessionActive = true;
+    bench.openSession();
     runEvents(state, bench.callback, {kKeyDownH});
     if (bench.commands == 0) state.SkipWithError("the letters sent no command");
 }
@@ -104,7 +108,7 @@ BENCHMARK(BM_TapRoundTripBare)->UseRealTime();
 
 void BM_TapRoundTripInterceptorUnsupported(benchmark::State& state) {
     Bench bench;
-    bench.interceptor.supportedFrontmost = false;
+    bench.interceptor.setApplications({});
     bench.interceptor.start();
     for (auto _ : state) benchmark::DoNotOptimize(bench.desk.eventTap().post(kKeyDownH));
 }

@@ -176,7 +176,7 @@ TEST_F(AppDelegateTest, WithExcelInFrontAtLaunchItIsSupportedAtOnce) {
     auto& excel = desk.launch(sim::OfficeModel::excel());
     desk.activate(excel);
     launch();
-    EXPECT_TRUE(app->interceptor().supportedFrontmost);
+    EXPECT_NE(app->interceptor().view()->frontKeys(), nullptr);
     EXPECT_EQ(optionH(), TapDecision::swallow);
 }
 

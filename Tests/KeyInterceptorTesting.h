@@ -45,53 +45,52 @@ inline TapEvent synthetic(TapEvent event) {
     return event;
 }
 
-// The session flags as the controller keeps them: set at once by start, cleared by cancel and passthroughEnd.
+// A stand-in for the KeyTip controller with a work queue that keeps up at once: it records what it is
+// told and says through its session signal that a session begins at `start` and ends at cancel,
+// passthroughEnd and confirmEnter, or when a test ends it as an entry run would.
 class FakeController {
 public:
-    std::set<std::string> rootKeys{"H"};
+    std::set<std::string> sequenceStarts{"H"};
     std::set<std::string> chords;
     bool wantsNavigationKeys = false;
-    bool chordsAllowed = true;
 
-    void setActive(bool active) {
-        const std::lock_guard lock(mutex_);
-        active_ = active;
-    }
-    bool active() const {
-        const std::lock_guard lock(mutex_);
-        return active_;
+    TapKeys keys() const {
+        TapKeys keys;
+        keys.sequenceStarts.insert(sequenceStarts.begin(), sequenceStarts.end());
+        keys.chords.insert(chords.begin(), chords.end());
+        return keys;
     }
     // What was received since the last call.
     std::vector<std::string> take() {
         const std::lock_guard lock(mutex_);
         return std::exchange(received_, {});
     }
-    int chordsAllowedAsked() const {
-        const std::lock_guard lock(mutex_);
-        return chordsAllowedAsked_;
+    // The work queue ends its session by itself, as an entry that ran does.
+    void endSession() { sessions_.publish({begun_, false, false}); }
+    // From now on the work queue is behind: the sessions the tap ends stay open here until catchUp().
+    void fallBehind() { behind_ = true; }
+    void catchUp() {
+        behind_ = false;
+        if (endingHeld_) endSession();
+        endingHeld_ = false;
     }
 
     KeyInterceptor::Callbacks callbacks() {
-        KeyInterceptor::Callbacks c;
-        c.onCommand = [this](const KeyInterceptor::Command& command) { receive(command); };
-        c.sessionActive = [this] { return active(); };
-        c.sessionWantsNavigationKeys = [this] { return wantsNavigationKeys; };
-        c.isRootKey = [this](const std::string& character) { return rootKeys.contains(character); };
-        c.chordsAllowed = [this] {
-            const std::lock_guard lock(mutex_);
-            ++chordsAllowedAsked_;
-            return chordsAllowed;
-        };
-        c.hasChord = [this](const std::string& combo) { return chords.contains(combo); };
-        c.onChord = [this](const std::string& combo) { record("chord(" + combo + ")"); };
-        return c;
+        return {.onCommand = [this](const KeyInterceptor::Command& command) { receive(command); },
+                .onChord = [this](const std::string& combo) { record("chord(" + combo + ")"); },
+                .sessions = &sessions_};
     }
 
 private:
     void receive(const KeyInterceptor::Command& command) {
         using Kind = KeyInterceptor::Command::Kind;
-        if (command.kind() == Kind::start) setActive(true);
-        if (command.kind() == Kind::cancel || command.kind() == Kind::passthroughEnd) setActive(false);
+        switch (command.kind()) {
+            case Kind::start: sessions_.publish({++begun_, true, wantsNavigationKeys}); break;
+            case Kind::cancel:
+            case Kind::passthroughEnd:
+            case Kind::confirmEnter: behind_ ? void(endingHeld_ = true) : endSession(); break;
+            default: break;
+        }
         record(command.description());
     }
     void record(std::string entry) {
@@ -99,10 +98,13 @@ private:
         received_.push_back(std::move(entry));
     }
 
-    mutable std::mutex mutex_;
-    bool active_ = false;
-    int chordsAllowedAsked_ = 0;
+    std::mutex mutex_;
     std::vector<std::string> received_;
+    SessionSignal sessions_;
+    // The thread that sends commands, or the test's while no tap thread runs.
+    std::uint64_t begun_ = 0;
+    bool behind_ = false;
+    bool endingHeld_ = false;
 };
 
 // Excel in front and supported, the interceptor wired to `controller` and running on the desktop's tap.
@@ -115,12 +117,19 @@ struct InterceptorDesk {
 
     InterceptorDesk() {
         desk.workspace().activate(excel);
-        interceptor =
-            std::make_unique<KeyInterceptor>(desk.workspace(), desk.eventTap(), desk.keyboardLayout(), desk.clock());
-        interceptor->setSupportedBundleIDs({"com.microsoft.Excel"});
+        interceptor = std::make_unique<KeyInterceptor>(desk.corePlatform(), desk.eventTap(), desk.keyboardLayout());
         interceptor->setCallbacks(controller.callbacks());
+        supportExcel();
     }
+    // Publishes the controller's keys for Excel, as they are now.
+    void supportExcel() { interceptor->setApplications({{"com.microsoft.Excel", controller.keys()}}); }
     TapDecision post(const TapEvent& event) { return desk.eventTap().post(event); }
+    // An Option tap that opens a session; its commands are taken.
+    void openSession() {
+        post(optionDown());
+        post(optionUp());
+        controller.take();
+    }
 };
 
 }  // namespace velloquart::testing

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "KeyInterceptorTesting.h"
+#include "SimTesting.h"
 #include "VelloquartSim/System/NamedThread.h"
 
 namespace velloquart::testing {
@@ -21,25 +22,37 @@ constexpr auto swallow = TapDecision::swallow;
 struct Step {
     Step(TapEvent e, TapDecision d, std::vector<std::string> c) : event(e), decision(d), commands(std::move(c)) {}
     explicit Step(double seconds) : wait(seconds) {}
-    explicit Step(std::function<void(KeyInterceptor&)> f) : change(std::move(f)) {}
+    explicit Step(std::function<void(InterceptorDesk&)> f) : change(std::move(f)) {}
 
     std::optional<TapEvent> event;
     TapDecision decision = pass;
     std::vector<std::string> commands;
-    double wait = 0;                              // seconds on the virtual clock, for a pause step
-    std::function<void(KeyInterceptor&)> change;  // a setting, for a change step
+    double wait = 0;                               // seconds on the virtual clock, for a pause step
+    std::function<void(InterceptorDesk&)> change;  // a setting, for a change step
 };
 
 Step after(double seconds) { return Step(seconds); }
-Step setting(std::function<void(KeyInterceptor&)> change) { return Step(std::move(change)); }
+Step setting(std::function<void(InterceptorDesk&)> change) { return Step(std::move(change)); }
+Step settings(TapSettings settings) {
+    return setting([settings](InterceptorDesk& d) { d.interceptor->setSettings(settings); });
+}
+Step excelSupported(bool supported) {
+    return setting([supported](InterceptorDesk& d) {
+        if (supported) {
+            d.supportExcel();
+        } else {
+            d.interceptor->setApplications({});
+        }
+    });
+}
 
 struct Script {
-    Script(std::string n, std::vector<Step> s, bool active = false, std::function<void(FakeController&)> p = {})
-        : name(std::move(n)), steps(std::move(s)), sessionActive(active), prepare(std::move(p)) {}
+    Script(std::string n, std::vector<Step> s, bool open = false, std::function<void(FakeController&)> p = {})
+        : name(std::move(n)), steps(std::move(s)), inSession(open), prepare(std::move(p)) {}
 
     std::string name;
     std::vector<Step> steps;
-    bool sessionActive;
+    bool inSession;  // the steps begin in a session opened by an Option tap
     std::function<void(FakeController&)> prepare;
 };
 
@@ -81,9 +94,7 @@ const std::vector<Script>& scripts() {
         {"ClickDuringOptionIsNoTap",
          {{optionDown(), pass, {}}, {click(), pass, {}}, {optionUp(), pass, {}}, {keyDown(kKeyH), pass, {}}}},
         {"TapsSwitchedOffGiveNothing",
-         {setting([](KeyInterceptor& i) { i.triggerOnOptionTap = false; }),
-          {optionDown(), pass, {}},
-          {optionUp(), pass, {}}}},
+         {settings({.triggerOnOptionTap = false}), {optionDown(), pass, {}}, {optionUp(), pass, {}}}},
 
         // Option+letter.
         {"OptionLetterStartsWithTheLetter",
@@ -94,13 +105,8 @@ const std::vector<Script>& scripts() {
         {"OptionShiftLetterPasses",
          {{keyDown(kKeyH, kFlagAlternate | kFlagShift), pass, {}}, {keyUp(kKeyH, kFlagAlternate), pass, {}}}},
         {"OptionLetterWithChordTriggerOffPasses",
-         {setting([](KeyInterceptor& i) { i.triggerOnOptionChord = false; }),
-          {keyDown(kKeyH, kFlagAlternate), pass, {}}}},
+         {settings({.triggerOnOptionChord = false}), {keyDown(kKeyH, kFlagAlternate), pass, {}}}},
         {"OptionLetterThatBeginsNoSequencePasses", {{keyDown(kKeyQ, kFlagAlternate), pass, {}}}},
-        {"OptionLetterWhileExcelEditsACellPasses",
-         {{keyDown(kKeyH, kFlagAlternate), pass, {}}},
-         false,
-         [](FakeController& c) { c.chordsAllowed = false; }},
 
         // Chords.
         {"ChordWinsOverOptionLetterStart",
@@ -124,14 +130,6 @@ const std::vector<Script>& scripts() {
          {{keyDown(kKeyH, kModifierFlags | kFlagSecondaryFn), swallow, {"chord(ctrl+opt+shift+cmd+h)"}}},
          false,
          [](FakeController& c) { c.chords = {"ctrl+opt+shift+cmd+h"}; }},
-        {"ChordNotAllowedWhileExcelEditsACell",
-         {{keyDown(kKeyH, kFlagAlternate), pass, {}}},
-         false,
-         [](FakeController& c) {
-             c.chords = {"opt+h"};
-             c.chordsAllowed = false;
-         }},
-
         // Keys during a session.
         {"LettersBecomeUpperCaseKeysWhateverShiftOrOption",
          {{keyDown(kKeyA), swallow, {"key(A)"}},
@@ -178,11 +176,11 @@ const std::vector<Script>& scripts() {
         // A key-up goes the way its key-down went, wherever it arrives, and only once.
         {"KeyUpOfASwallowedKeyIsSwallowedInAnotherApplication",
          {{keyDown(kKeyH), swallow, {"key(H)"}},
-          setting([](KeyInterceptor& i) { i.supportedFrontmost = false; }),
+          excelSupported(false),
           {keyUp(kKeyH), swallow, {}},
-          setting([](KeyInterceptor& i) { i.supportedFrontmost = true; }),
+          excelSupported(true),
           {keyDown(kKeyEscape), swallow, {"back"}},
-          setting([](KeyInterceptor& i) { i.enabled = false; }),
+          settings({.enabled = false}),
           {keyUp(kKeyEscape), swallow, {}},
           {keyDown(kKeyEscape), pass, {}},
           {keyUp(kKeyEscape), pass, {}}},
@@ -211,15 +209,15 @@ const std::vector<Script>& scripts() {
           {synthetic(keyUp(kKeyReturn)), pass, {}}}},
         {"DisabledPassesEverythingAndForgetsAPendingTap",
          {{optionDown(), pass, {}},
-          setting([](KeyInterceptor& i) { i.enabled = false; }),
+          settings({.enabled = false}),
           {keyDown(kKeyH), pass, {}},
           {keyDown(kKeyReturn), pass, {}},
           {click(), pass, {}},
-          setting([](KeyInterceptor& i) { i.enabled = true; }),
+          settings({}),
           {optionUp(), pass, {}}},
          true},
         {"UnsupportedFrontmostPassesEverything",
-         {setting([](KeyInterceptor& i) { i.supportedFrontmost = false; }),
+         {excelSupported(false),
           {keyDown(kKeyH), pass, {}},
           {optionDown(), pass, {}},
           {optionUp(), pass, {}},
@@ -235,12 +233,13 @@ TEST_P(KeyInterceptorScript, DecisionsAndCommands) {
     const Script& script = GetParam();
     InterceptorDesk d;
     if (script.prepare) script.prepare(d.controller);
-    d.controller.setActive(script.sessionActive);
+    d.supportExcel();
     ASSERT_TRUE(d.interceptor->start());
+    if (script.inSession) d.openSession();
     for (std::size_t i = 0; i < script.steps.size(); ++i) {
         const Step& step = script.steps[i];
         SCOPED_TRACE("step " + std::to_string(i + 1));
-        if (step.change) step.change(*d.interceptor);
+        if (step.change) step.change(d);
         if (step.wait > 0) d.desk.clock().sleep(step.wait);
         if (!step.event) continue;
         EXPECT_EQ(d.post(*step.event), step.decision);
@@ -251,53 +250,145 @@ TEST_P(KeyInterceptorScript, DecisionsAndCommands) {
 INSTANTIATE_TEST_SUITE_P(Scripts, KeyInterceptorScript, ::testing::ValuesIn(scripts()),
                          [](const auto& param) { return param.param.name; });
 
-TEST(KeyInterceptor, ChordsAllowedIsAskedOnlyForADefinedChordOrARootKey) {
+// Excel's cell mode is read from its status bar through accessibility, on the tap thread: asked only
+// for a key that is a chord or begins a sequence, once a keystroke, and while a cell is edited the
+// key goes to the cell.
+TEST(KeyInterceptor, ExcelsCellModeIsAskedOnlyForItsKeysAndOnceAKeystroke) {
+    sim::SimDesktop desk;
+    auto& excel = desk.launch(sim::OfficeModel::excel());
+    desk.activate(excel);
+    FakeController controller;
+    controller.chords = {"opt+h"};
+    KeyInterceptor interceptor(desk.corePlatform(), desk.eventTap(), desk.keyboardLayout());
+    interceptor.setCallbacks(controller.callbacks());
+    interceptor.setApplications({{"com.microsoft.Excel", controller.keys()}});
+    ASSERT_TRUE(interceptor.start());
+    const auto post = [&](const TapEvent& event) { return desk.eventTap().post(event); };
+
+    excel.requests().resetCounts();
+    post(keyDown(kKeyF5));                 // no such chord
+    post(keyDown(kKeyQ, kFlagAlternate));  // no chord, begins no sequence
+    EXPECT_EQ(excel.requests().total(), 0u);
+
+    postKeys(desk, excel.pid(), "f2");
+    ASSERT_EQ(excel.cellMode(), "Edit");
+    excel.requests().resetCounts();
+    ASSERT_TRUE(excel.requests().total() == 0u);
+    EXPECT_FALSE(CellModeProbe(desk.corePlatform()).keysAreFree(*desk.workspace().frontmostApplication()));
+    const auto oneQuestion = excel.requests().total();
+    ASSERT_GT(oneQuestion, 0u);
+    // Both a chord and the start of a sequence: asked once for the keystroke, and the key goes to the cell.
+    excel.requests().resetCounts();
+    EXPECT_EQ(post(keyDown(kKeyH, kFlagAlternate)), pass);
+    EXPECT_EQ(post(keyUp(kKeyH, kFlagAlternate)), pass);
+    EXPECT_EQ(excel.requests().total(), oneQuestion);
+    EXPECT_EQ(controller.take(), std::vector<std::string>{});
+
+    postKeys(desk, excel.pid(), "esc");
+    ASSERT_EQ(excel.cellMode(), "Ready");
+    EXPECT_EQ(post(keyDown(kKeyH, kFlagAlternate)), swallow);
+    EXPECT_EQ(controller.take(), std::vector<std::string>{"chord(opt+h)"});
+}
+
+TEST(CellModeProbe, OnlyAnExcelEditingACellKeepsItsKeys) {
+    sim::SimDesktop desk;
+    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& powerpoint = desk.launch(sim::OfficeModel::powerPoint());
+    const CellModeProbe probe(desk.corePlatform());
+    const auto front = [&] { return *desk.workspace().frontmostApplication(); };
+    desk.activate(excel);
+    EXPECT_TRUE(probe.keysAreFree(front()));
+    postKeys(desk, excel.pid(), "f2");
+    ASSERT_EQ(excel.cellMode(), "Edit");
+    EXPECT_FALSE(probe.keysAreFree(front())) << "Option+letter belongs to the cell";
+    desk.activate(powerpoint);
+    powerpoint.requests().resetCounts();
+    EXPECT_TRUE(probe.keysAreFree(front()));
+    EXPECT_EQ(powerpoint.requests().total(), 0u) << "PowerPoint is not asked";
+}
+
+TEST(CellModeProbe, AHungExcelCostsNoMoreThanTheBudgetAndCountsAsReady) {
+    sim::SimDesktop desk;
+    auto& excel = desk.launch(sim::OfficeModel::excel());
+    desk.activate(excel);
+    postKeys(desk, excel.pid(), "f2");  // editing: an answer would refuse
+    excel.requests().setHung(true);
+    const double start = desk.clock().now();
+    EXPECT_TRUE(CellModeProbe(desk.corePlatform()).keysAreFree(*desk.workspace().frontmostApplication()));
+    EXPECT_DOUBLE_EQ(desk.clock().now() - start, CellModeProbe::kBudgetSeconds);
+}
+
+// Return ends the session at the tap, but the work queue has still to post it to Excel: the keys typed
+// meanwhile wait their turn behind it, whatever they are, and Option still starts the next session.
+TEST(KeyInterceptor, KeysTypedWhileTheWorkQueueEndsTheSessionWaitTheirTurn) {
     InterceptorDesk d;
-    d.controller.chords = {"opt+h"};
     ASSERT_TRUE(d.interceptor->start());
-    d.post(keyDown(kKeyF5));                 // no such chord
-    d.post(keyDown(kKeyQ, kFlagAlternate));  // no chord, no root key
-    EXPECT_EQ(d.controller.chordsAllowedAsked(), 0);
-    d.post(keyDown(kKeyH, kFlagAlternate));
-    EXPECT_EQ(d.controller.chordsAllowedAsked(), 1);
-    // Both a chord and the start of a sequence, while Excel edits a cell: the answer is asked once
-    // for the keystroke, not once for each use.
-    d.controller.chordsAllowed = false;
-    EXPECT_EQ(d.post(keyDown(kKeyH, kFlagAlternate)), pass);
-    EXPECT_EQ(d.controller.chordsAllowedAsked(), 2);
+    d.openSession();
+    d.controller.fallBehind();
+    EXPECT_EQ(d.post(keyDown(kKeyReturn)), swallow);
+    EXPECT_EQ(d.post(keyDown(kKeyI)), swallow);
+    EXPECT_EQ(d.post(keyUp(kKeyI)), swallow);
+    EXPECT_EQ(d.post(keyDown(kKeyC, kFlagCommand)), swallow);
+    EXPECT_EQ(d.post(keyDown(kKeyTab)), swallow);
+    EXPECT_EQ(d.controller.take(), (std::vector<std::string>{"confirmEnter", "late", "late", "late"}));
+    d.post(optionDown());
+    d.post(optionUp());
+    EXPECT_EQ(d.controller.take(), std::vector<std::string>{"start"});
+    EXPECT_EQ(d.post(keyDown(kKeyI)), swallow) << "a key of the new session";
+    d.post(keyDown(kKeyEscape, kFlagCommand));  // its end: a shortcut, passed at once
+    EXPECT_EQ(d.controller.take(), (std::vector<std::string>{"key(I)", "cancel"}));
+
+    d.controller.catchUp();
+    EXPECT_EQ(d.post(keyDown(kKeyI)), pass);
+    EXPECT_EQ(d.post(keyUp(kKeyI)), pass);
+    EXPECT_EQ(d.controller.take(), std::vector<std::string>{});
+}
+
+// The keys of a late command travel with it, so that the work queue can post them as typed.
+TEST(KeyInterceptor, ALateKeyCarriesItsKeyDown) {
+    InterceptorDesk d;
+    std::vector<KeyInterceptor::Command> commands;
+    auto callbacks = d.controller.callbacks();
+    callbacks.onCommand = [&, forward = callbacks.onCommand](const KeyInterceptor::Command& command) {
+        commands.push_back(command);
+        forward(command);
+    };
+    d.interceptor->setCallbacks(callbacks);
+    ASSERT_TRUE(d.interceptor->start());
+    d.openSession();
+    d.controller.fallBehind();
+    d.post(keyDown(kKeyDelete, kFlagShift));  // back
+    d.post(keyDown(kKeyReturn));
+    d.post(keyDown(kKeyC, kFlagCommand | kFlagShift));
+    ASSERT_EQ(commands.size(), 4u);  // start, back, confirmEnter, late
+    EXPECT_EQ(commands.back().kind(), KeyInterceptor::Command::Kind::late);
+    EXPECT_EQ(commands.back().stroke(), (KeyInterceptor::Command::Stroke{kKeyC, kFlagCommand | kFlagShift}));
 }
 
 TEST(KeyInterceptor, UnwiredInterceptorStillSwallowsItsKeysAndItsKeyUps) {
     InterceptorDesk d;
+    d.interceptor->setCallbacks({});  // no commands, no chords, no session signal
     d.controller.chords = {"f5"};
-    auto callbacks = d.controller.callbacks();
-    callbacks.onCommand = nullptr;
-    callbacks.onChord = nullptr;
-    callbacks.sessionActive = [] { return true; };
-    d.interceptor->setCallbacks(callbacks);
+    d.supportExcel();
     ASSERT_TRUE(d.interceptor->start());
+    EXPECT_EQ(d.post(keyDown(kKeyF5)), swallow);
+    EXPECT_EQ(d.post(keyUp(kKeyF5)), swallow);
+    d.openSession();
     EXPECT_EQ(d.post(keyDown(kKeyH)), swallow);
     EXPECT_EQ(d.post(keyUp(kKeyH)), swallow);
-
-    KeyInterceptor::Callbacks unwired;  // nothing at all: no session, no chords, no root keys
-    d.interceptor->setCallbacks(unwired);
-    EXPECT_EQ(d.post(keyDown(kKeyH)), pass);
-    EXPECT_EQ(d.post(keyDown(kKeyF5)), pass);
-    EXPECT_EQ(d.post(keyDown(kKeyH, kFlagAlternate)), pass);
     EXPECT_EQ(d.controller.take(), std::vector<std::string>{});
 }
 
 TEST(KeyInterceptor, EveryCallbackRunsOnTheTapThread) {
     InterceptorDesk d;
     std::vector<std::string> threads;
-    auto callbacks = d.controller.callbacks();
-    callbacks.onCommand = [&](const KeyInterceptor::Command&) { threads.push_back(sim::NamedThread::currentName()); };
-    callbacks.isRootKey = [&](const std::string&) {
-        threads.push_back(sim::NamedThread::currentName());
-        return true;
-    };
-    d.interceptor->setCallbacks(callbacks);
+    d.interceptor->setCallbacks(
+        {.onCommand = [&](const KeyInterceptor::Command&) { threads.push_back(sim::NamedThread::currentName()); },
+         .onChord = [&](const std::string&) { threads.push_back(sim::NamedThread::currentName()); }});
+    d.controller.chords = {"f5"};
+    d.supportExcel();
     ASSERT_TRUE(d.interceptor->start());
+    d.post(keyDown(kKeyF5));
     d.post(keyDown(kKeyH, kFlagAlternate));
     EXPECT_EQ(threads, (std::vector<std::string>(3, "Velloquart.KeyTap")));
     EXPECT_EQ(sim::NamedThread::currentName(), "");
@@ -330,47 +421,75 @@ TEST(KeyInterceptor, TapSwitchedOffBySystemIsSwitchedOnAgainAtOnce) {
 TEST(KeyInterceptor, SwitchingApplicationsDuringASessionCancelsIt) {
     InterceptorDesk d;
     ASSERT_TRUE(d.interceptor->start());
-    d.controller.setActive(true);
+    d.openSession();
 
     d.desk.workspace().activate(d.finder);
     EXPECT_EQ(d.controller.take(), std::vector<std::string>{"cancel"});
-    EXPECT_FALSE(d.interceptor->supportedFrontmost);
+    EXPECT_EQ(d.interceptor->view()->frontKeys(), nullptr);
     EXPECT_EQ(d.post(keyDown(kKeyH, kFlagAlternate)), pass);
 
     d.desk.workspace().activate(d.excel);  // no session now: nothing to cancel
     EXPECT_EQ(d.controller.take(), std::vector<std::string>{});
-    EXPECT_TRUE(d.interceptor->supportedFrontmost);
+    EXPECT_NE(d.interceptor->view()->frontKeys(), nullptr);
     EXPECT_EQ(d.post(keyDown(kKeyH, kFlagAlternate)), swallow);
     EXPECT_EQ(d.controller.take(), (std::vector<std::string>{"start", "key(H)"}));
+}
+
+// The switch comes before the work queue has begun the session the tap started, or after it ended
+// the session by itself: a cancel only when there may be a session to end.
+TEST(KeyInterceptor, ASwitchCancelsASessionTheWorkQueueHasNotBegunAndNotOneItEnded) {
+    InterceptorDesk d;
+    SessionSignal idle;  // a work queue that has begun nothing yet
+    auto callbacks = d.controller.callbacks();
+    std::vector<std::string> told;
+    callbacks.onCommand = [&](const KeyInterceptor::Command& command) { told.push_back(command.description()); };
+    callbacks.sessions = &idle;
+    d.interceptor->setCallbacks(callbacks);
+    ASSERT_TRUE(d.interceptor->start());
+    d.post(keyDown(kKeyH, kFlagAlternate));
+    d.desk.workspace().activate(d.finder);
+    EXPECT_EQ(told, (std::vector<std::string>{"start", "key(H)", "cancel"}));
+
+    idle.publish({1, false, false});  // begun and ended by the queue
+    d.desk.workspace().activate(d.excel);
+    d.desk.workspace().activate(d.finder);
+    EXPECT_EQ(told.size(), 3u);
 }
 
 TEST(KeyInterceptor, FrontmostApplicationQuittingDuringASessionCancelsIt) {
     InterceptorDesk d;
     ASSERT_TRUE(d.interceptor->start());
-    d.controller.setActive(true);
+    d.openSession();
     d.desk.workspace().remove(d.excel);
     EXPECT_EQ(d.controller.take(), std::vector<std::string>{"cancel"});
-    EXPECT_FALSE(d.interceptor->supportedFrontmost);
-    d.controller.setActive(true);
+    EXPECT_EQ(d.interceptor->view()->frontKeys(), nullptr);
     d.desk.workspace().remove(d.finder);  // not in front: no notice
     EXPECT_EQ(d.controller.take(), std::vector<std::string>{});
 }
 
-TEST(KeyInterceptor, SupportedFrontmostFollowsTheLoadedApplications) {
+TEST(KeyInterceptor, TheViewFollowsTheLoadedApplicationsAndTheFront) {
     sim::SimDesktop desk;
     const auto excel = desk.launchOther("com.microsoft.Excel");
     const auto nameless = desk.launchOther(std::nullopt);
     desk.workspace().activate(excel);
-    KeyInterceptor interceptor(desk.workspace(), desk.eventTap(), desk.keyboardLayout(), desk.clock());
-    EXPECT_FALSE(interceptor.supportedFrontmost);  // nothing loaded yet
+    KeyInterceptor interceptor(desk.corePlatform(), desk.eventTap(), desk.keyboardLayout());
+    EXPECT_EQ(interceptor.view()->frontKeys(), nullptr);  // nothing loaded yet
 
-    interceptor.setSupportedBundleIDs({"com.microsoft.Excel", "com.microsoft.Powerpoint"});
-    EXPECT_TRUE(interceptor.supportedFrontmost);
+    TapKeys keys;
+    keys.chords = {"f5"};
+    interceptor.setApplications({{"com.microsoft.Excel", keys}, {"com.microsoft.Powerpoint", {}}});
+    ASSERT_NE(interceptor.view()->frontKeys(), nullptr);
+    EXPECT_TRUE(interceptor.view()->frontKeys()->chords.contains("f5"));
     desk.workspace().activate(nameless);
-    EXPECT_FALSE(interceptor.supportedFrontmost);
+    EXPECT_EQ(interceptor.view()->frontKeys(), nullptr);
     desk.workspace().activate(excel);
-    interceptor.setSupportedBundleIDs({"com.microsoft.Powerpoint"});
-    EXPECT_FALSE(interceptor.supportedFrontmost);
+    EXPECT_NE(interceptor.view()->frontKeys(), nullptr);
+    interceptor.setApplications({{"com.microsoft.Powerpoint", {}}});
+    EXPECT_EQ(interceptor.view()->frontKeys(), nullptr);
+    // Settings change nothing else.
+    interceptor.setSettings({.enabled = false});
+    EXPECT_EQ(interceptor.view()->settings, (TapSettings{.enabled = false}));
+    EXPECT_EQ(interceptor.view()->apps.size(), 1u);
 }
 
 TEST(KeyInterceptorCommand, DescriptionsNameTheCase) {

@@ -1,6 +1,6 @@
 // The interceptor with real threads as in the application: keys decided on the tap thread while a
-// controller-like stand-in does its session work on the serial work queue, sharing its flags under
-// one lock.
+// controller-like stand-in does its session work on the serial work queue and says through its
+// session signal when the session has ended.
 #include <array>
 #include <atomic>
 #include <future>
@@ -18,22 +18,16 @@
 namespace velloquart::testing {
 namespace {
 
-// The flag handling of a KeyTip controller: start and key change the shared flags at once and
-// queue the rest; the queued work notes what it did and on which thread, and ends the session
-// after the third key as an executed entry would.
+// The session handling of a KeyTip controller: start and key queue their work; the queued work notes
+// what it did and on which thread, and ends the session after the third key as an executed entry
+// would.
 class QueueingController {
 public:
     explicit QueueingController(sim::VirtualClock& clock) : clock_(clock) {}
 
     KeyInterceptor::Callbacks callbacks() {
-        KeyInterceptor::Callbacks c;
-        c.onCommand = [this](const KeyInterceptor::Command& command) { handle(command); };
-        c.sessionActive = [this] {
-            const std::lock_guard lock(mutex_);
-            return active_;
-        };
-        c.isRootKey = [](const std::string& character) { return character == "H"; };
-        return c;
+        return {.onCommand = [this](const KeyInterceptor::Command& command) { handle(command); },
+                .sessions = &sessions_};
     }
 
     // Before the first queued item runs, that item waits for `gate`.
@@ -50,8 +44,10 @@ private:
     void handle(const KeyInterceptor::Command& command) {
         using Kind = KeyInterceptor::Command::Kind;
         if (command.kind() == Kind::start) {
-            setActive(true);
-            work_.async([this] { note("begin"); });
+            work_.async([this] {
+                sessions_.publish({++begun_, true, false});
+                note("begin");
+            });
         } else if (command.kind() == Kind::key) {
             {
                 const std::lock_guard lock(mutex_);
@@ -66,18 +62,13 @@ private:
         {
             const std::lock_guard lock(mutex_);
             ahead = --pendingKeys_ > 0;
-            ++fed_;
         }
+        ++fed_;
         clock_.sleepMs(200);  // the application takes its time; only this thread sleeps on the clock
         note("feed " + key + (ahead ? " ahead" : ""));
-        const std::lock_guard lock(mutex_);
-        if (fed_ == 3) active_ = false;
+        if (fed_ == 3) sessions_.publish({begun_, false, false});
     }
 
-    void setActive(bool active) {
-        const std::lock_guard lock(mutex_);
-        active_ = active;
-    }
     void note(const std::string& what) {
         const std::lock_guard lock(mutex_);
         log_.push_back(what + " on " + sim::NamedThread::currentName());
@@ -85,9 +76,10 @@ private:
 
     sim::VirtualClock& clock_;
     std::mutex mutex_;
-    bool active_ = false;
-    int pendingKeys_ = 0;
-    int fed_ = 0;
+    int pendingKeys_ = 0;      // guarded by mutex_
+    int fed_ = 0;              // work queue only
+    std::uint64_t begun_ = 0;  // work queue only
+    SessionSignal sessions_;
     std::vector<std::string> log_;
     sim::SimSerialQueue work_{"Velloquart.work"};  // last: its thread ends before the rest goes
 };
@@ -96,12 +88,14 @@ struct ThreadedDesk {
     sim::SimDesktop desk;
     std::int32_t excel = desk.launchOther("com.microsoft.Excel");
     QueueingController controller{desk.clock()};
-    KeyInterceptor interceptor{desk.workspace(), desk.eventTap(), desk.keyboardLayout(), desk.clock()};
+    KeyInterceptor interceptor{desk.corePlatform(), desk.eventTap(), desk.keyboardLayout()};
 
     ThreadedDesk() {
         desk.workspace().activate(excel);
-        interceptor.setSupportedBundleIDs({"com.microsoft.Excel"});
         interceptor.setCallbacks(controller.callbacks());
+        TapKeys keys;
+        keys.sequenceStarts = {"H"};
+        interceptor.setApplications({{"com.microsoft.Excel", keys}});
     }
     TapDecision post(const TapEvent& event) { return desk.eventTap().post(event); }
 };
@@ -147,18 +141,19 @@ TEST(KeyInterceptorThreads, TapKeepsDecidingWhileTheWorkQueueIsBusy) {
     EXPECT_EQ(d.post(keyDown(kKeyH)), TapDecision::pass);
 }
 
-// The application re-wires the callbacks on its main thread while keys arrive on the tap thread: each
-// key is decided with one whole set of callbacks, old or new, and none is lost.
-TEST(KeyInterceptorThreads, CallbacksReplacedWhileKeysArriveAreNeverMixedOrLost) {
+// The application swaps the tap's view on its main thread while keys arrive on the tap thread: each
+// key is decided with one whole view, old or new, and none is lost. Option+H begins a sequence in one
+// view and is a chord in the other: swallowed either way, as a start and a key or as a chord.
+TEST(KeyInterceptorThreads, ViewsSwappedWhileKeysArriveAreNeverMixedOrLost) {
     ThreadedDesk d;
-    std::array<std::atomic<int>, 3> commands{};  // per set of callbacks: start and key(H) for each Option+H
-    const auto wiredTo = [&](std::size_t set) {
-        KeyInterceptor::Callbacks c;
-        c.onCommand = [&commands, set](const KeyInterceptor::Command&) { ++commands[set]; };
-        c.isRootKey = [](const std::string& character) { return character == "H"; };
-        return c;
-    };
-    d.interceptor.setCallbacks(wiredTo(0));
+    std::atomic<int> commands = 0;
+    std::atomic<int> chords = 0;
+    d.interceptor.setCallbacks({.onCommand = [&](const KeyInterceptor::Command&) { ++commands; },
+                                .onChord = [&](const std::string&) { ++chords; }});
+    TapKeys sequence;
+    sequence.sequenceStarts = {"H"};
+    TapKeys chord;
+    chord.chords = {"opt+h"};
     ASSERT_TRUE(d.interceptor.start());
     constexpr int kKeys = 300;
     int swallowed = 0;
@@ -166,13 +161,16 @@ TEST(KeyInterceptorThreads, CallbacksReplacedWhileKeysArriveAreNeverMixedOrLost)
         for (int i = 0; i < kKeys; ++i) {
             if (d.post(keyDown(kKeyH, kFlagAlternate)) == TapDecision::swallow) ++swallowed;
             d.post(keyUp(kKeyH, kFlagAlternate));
+            // Unwired from the session signal, a started session stays open: end it as the user would.
+            d.post(keyDown(kKeyC, kFlagCommand));
         }
     });
-    for (int i = 0; i < 200; ++i) d.interceptor.setCallbacks(wiredTo(1 + static_cast<std::size_t>(i % 2)));
+    for (int i = 0; i < 200; ++i) d.interceptor.setApplications({{"com.microsoft.Excel", i % 2 ? sequence : chord}});
     typist.join();
     EXPECT_EQ(swallowed, kKeys);
-    EXPECT_EQ(commands[0] + commands[1] + commands[2], 2 * kKeys);
-    for (const auto& count : commands) EXPECT_EQ(count % 2, 0);
+    // Each start comes with its key and is ended by its Command shortcut: three commands.
+    EXPECT_EQ(commands % 3, 0);
+    EXPECT_EQ(commands / 3 + chords, kKeys);
 }
 
 }  // namespace

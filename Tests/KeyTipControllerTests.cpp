@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SimTesting.h"
+#include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Text/Join.h"
 #include "VelloquartMac/KeyTipController/KeyTipController.h"
@@ -224,6 +225,34 @@ TEST_F(KeyTipControllerTest, EnterEndsTheSessionAndReachesTheApplication) {
     EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"keys return"});
 }
 
+// Keys the tap took after it ended the session, and keys of a session the work queue has ended,
+// reach the application after what the ending posted, in the order typed; the work queue says when the
+// session ended.
+TEST_F(KeyTipControllerTest, KeysAfterTheEndReachTheApplicationInTurn) {
+    constexpr std::uint16_t kKey5 = 23;
+    constexpr std::uint16_t kKeyS = 1;
+    work->suspend();
+    for (const auto& command : {Command::start(),
+                                Command::key("H"),
+                                Command::confirmEnter(),
+                                Command::late().typedWith(kKey5, 0),
+                                Command::late().typedWith(kKeyS, kFlagCommand)}) {
+        controller->handle(command);
+    }
+    work->resume();
+    work->waitUntilIdle();
+    EXPECT_EQ(excel.commandLog(), (std::vector<std::string>{"keys return", "keys 5", "keys cmd+s"}));
+    EXPECT_EQ(controller->sessions().read(), (SessionSignal::State{1, false, false}));
+
+    send({Command::start()});
+    typeSlowly("H O I");  // the entry ends the session on the work queue
+    for (const auto& command : {Command::key("5").typedWith(kKey5, 0), Command::back().typedWith(kKeyS, 0)}) {
+        send({command});
+    }
+    EXPECT_EQ(excel.commandLog().back(), "keys s");
+    EXPECT_EQ(excel.commandLog().at(excel.commandLog().size() - 2), "keys 5");
+}
+
 TEST_F(KeyTipControllerTest, ABadgeToggleRefreshesAndBadgesOffAskForNoAnchors) {
     send({Command::start()});
     typeSlowly("H");
@@ -264,14 +293,22 @@ TEST_F(KeyTipControllerTest, AStartWhereNoKeymapIsFrontShowsNothingAndTheNextSta
     send({Command::start()});
     EXPECT_FALSE(controller->sessionActive());
     EXPECT_TRUE(overlay.take().empty());
-    EXPECT_FALSE(controller->isRootKey("H"));
+    EXPECT_EQ(controller->sessions().read(), (SessionSignal::State{1, false, false})) << "begun and ended at once";
 
     desk.activate(excel);
-    EXPECT_TRUE(controller->isRootKey("H"));
-    EXPECT_TRUE(controller->isRootKey("Y")) << "the first letter of Y2";
-    EXPECT_FALSE(controller->isRootKey("Z"));
     send({Command::start()});
-    EXPECT_TRUE(controller->sessionActive());
+    EXPECT_EQ(controller->sessions().read(), (SessionSignal::State{2, true, false}));
+}
+
+TEST_F(KeyTipControllerTest, TheTapsKeysAreTheKeymapsFirstKeysAndChords) {
+    const auto keys = TapKeys::of(*bundledKeymap("excel"));
+    for (const char* key : {"H", "N", "Y", "Y2", "1"}) EXPECT_TRUE(keys.sequenceStarts.contains(key)) << key;
+    EXPECT_FALSE(keys.sequenceStarts.contains("Z"));
+    const auto chords = Keymap::parse(
+        "@bundle com.microsoft.Excel\n"
+        "CHORD opt+shift+u  Undo  = menu Edit > Undo\n",
+        "chords");
+    EXPECT_EQ(TapKeys::of(*chords).chords, (std::unordered_set<std::string>{"opt+shift+u"}));
 }
 
 TEST_F(KeyTipControllerTest, ChordsRunWithoutASessionAndReportTheirResult) {
@@ -283,8 +320,6 @@ TEST_F(KeyTipControllerTest, ChordsRunWithoutASessionAndReportTheirResult) {
     auto apps = *controller->apps();
     apps["com.microsoft.Excel"].keymap = keymap;
     controller->setApps(std::move(apps));
-    EXPECT_TRUE(controller->hasChord("opt+shift+u"));
-    EXPECT_FALSE(controller->hasChord("opt+shift+x"));
     controller->runChord("opt+shift+u");
     work->waitUntilIdle();
     EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Edit > Undo"});
@@ -297,25 +332,6 @@ TEST_F(KeyTipControllerTest, ChordsRunWithoutASessionAndReportTheirResult) {
     EXPECT_FALSE(controller->sessionActive());
 }
 
-TEST_F(KeyTipControllerTest, ChordsWaitForExcelsCellOnlyWhileItIsEdited) {
-    EXPECT_TRUE(controller->chordsAllowed());
-    postKeys(desk, excel.pid(), "f2");
-    ASSERT_EQ(excel.cellMode(), "Edit");
-    EXPECT_FALSE(controller->chordsAllowed()) << "Option+letter belongs to the cell";
-    desk.activate(powerpoint);
-    powerpoint.requests().resetCounts();
-    EXPECT_TRUE(controller->chordsAllowed());
-    EXPECT_EQ(powerpoint.requests().total(), 0u) << "PowerPoint is not asked";
-}
-
-TEST_F(KeyTipControllerTest, TheTapThreadWaitsForAHungExcelNoLongerThanItsBudget) {
-    postKeys(desk, excel.pid(), "f2");  // editing: an answer would refuse
-    excel.requests().setHung(true);
-    const double start = desk.clock().now();
-    EXPECT_TRUE(controller->chordsAllowed()) << "unanswered counts as Ready";
-    EXPECT_DOUBLE_EQ(desk.clock().now() - start, KeyTipController::kTapQuestionBudget);
-}
-
 // The application ends a session when it switches a feature off or quits: as a cancel does, but
 // without a word to the overlay when no session is open, and then it says so.
 TEST_F(KeyTipControllerTest, ClosingTheSessionClosesWhatNavigationOpenedAndThenSaysSo) {
@@ -325,8 +341,8 @@ TEST_F(KeyTipControllerTest, ClosingTheSessionClosesWhatNavigationOpenedAndThenS
     overlay.take();
     int closed = 0;
     controller->closeSession([&] { ++closed; });
-    EXPECT_FALSE(controller->sessionActive()) << "at once";
     work->waitUntilIdle();
+    EXPECT_FALSE(controller->sessionActive());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(excel.openPopupCount(), 0u);
     EXPECT_EQ(overlay.take(), std::vector<std::string>{"hide"});
@@ -347,7 +363,6 @@ TEST_F(KeyTipControllerTest, NewKeymapsReachTheNextSession) {
     EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Home > Format > AutoFit Column Width"});
     send({Command::start()});
     EXPECT_FALSE(controller->sessionActive()) << "no keymap for Excel any more";
-    EXPECT_FALSE(controller->isRootKey("H"));
 }
 
 // Threads: the tap thread hands commands while the work queue runs; the activation observer cancels

@@ -169,8 +169,8 @@ TEST(KeyInterceptorKeys, ComboNamesModifiersInCanonicalOrderThenTheKey) {
 // The tap thread reads the layout that the test switches between events.
 TEST(KeyInterceptorKeys, SessionKeysFollowTheCurrentLayout) {
     InterceptorDesk d;
-    d.controller.setActive(true);
     ASSERT_TRUE(d.interceptor->start());
+    d.openSession();
     ASSERT_TRUE(d.desk.keyboardLayout().select("fr"));
     EXPECT_EQ(d.post(keyDown(kKeyQ)), TapDecision::swallow);
     EXPECT_EQ(d.post(keyDown(33)), TapDecision::swallow);  // dead key: swallowed, no character, ignored

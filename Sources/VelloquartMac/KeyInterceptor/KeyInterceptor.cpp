@@ -32,24 +32,6 @@ bool isNavigationKey(std::int64_t code) {
 
 }  // namespace
 
-struct KeyInterceptor::Wired {
-    Callbacks callbacks;
-
-    void command(const Command& command) const {
-        if (callbacks.onCommand) callbacks.onCommand(command);
-    }
-    bool sessionActive() const { return callbacks.sessionActive && callbacks.sessionActive(); }
-    bool sessionWantsNavigationKeys() const {
-        return callbacks.sessionWantsNavigationKeys && callbacks.sessionWantsNavigationKeys();
-    }
-    bool isRootKey(const std::string& character) const { return callbacks.isRootKey && callbacks.isRootKey(character); }
-    bool chordsAllowed() const { return !callbacks.chordsAllowed || callbacks.chordsAllowed(); }
-    bool hasChord(const std::string& combo) const { return callbacks.hasChord && callbacks.hasChord(combo); }
-    void chord(const std::string& combo) const {
-        if (callbacks.onChord) callbacks.onChord(combo);
-    }
-};
-
 std::string KeyInterceptor::Command::description() const {
     switch (kind_) {
         case Kind::key: return "key(" + character_ + ")";
@@ -60,6 +42,7 @@ std::string KeyInterceptor::Command::description() const {
         case Kind::confirmEnter: return "confirmEnter";
         case Kind::toggleBadges: return "toggleBadges";
         case Kind::ignored: return "ignored";
+        case Kind::late: return "late";
     }
     return "?";
 }
@@ -70,12 +53,17 @@ KeyInterceptor::Command KeyInterceptor::Command::typedWith(std::uint16_t keyCode
     return typed;
 }
 
-KeyInterceptor::KeyInterceptor(Workspace& workspace, EventTap& eventTap, KeyboardLayout& layout, Clock& clock)
-    : workspace_(workspace), eventTap_(eventTap), layout_(layout), clock_(clock) {
-    setCallbacks({});
+KeyInterceptor::KeyInterceptor(const CorePlatform& platform, EventTap& eventTap, KeyboardLayout& layout)
+    : workspace_(platform.workspace),
+      eventTap_(eventTap),
+      layout_(layout),
+      clock_(platform.clock),
+      cellMode_(platform),
+      view_(std::make_shared<const TapView>()),
+      tapView_(view_) {
     activations_ = workspace_.observeActivations(
         [this](const std::optional<RunningApplication>& application) { applicationActivated(application); });
-    setSupportedBundleIDs({});
+    publish([this](TapView& view) { view.setFront(workspace_.frontmostApplication()); });
 }
 
 KeyInterceptor::~KeyInterceptor() {
@@ -84,11 +72,7 @@ KeyInterceptor::~KeyInterceptor() {
     activations_.cancel();
 }
 
-void KeyInterceptor::setCallbacks(Callbacks callbacks) {
-    const std::lock_guard lock(callbacksMutex_);
-    callbackSets_.push_back(std::make_unique<const Wired>(Wired{std::move(callbacks)}));
-    callbacks_.store(callbackSets_.back().get(), std::memory_order_release);
-}
+void KeyInterceptor::setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
 
 bool KeyInterceptor::start(std::function<void()> tapLost) {
     if (tap_) return true;
@@ -113,18 +97,73 @@ void KeyInterceptor::tapLost() {
     if (!tapLostReported_.exchange(true) && tapLost_) tapLost_();
 }
 
-void KeyInterceptor::setSupportedBundleIDs(std::set<std::string> bundleIDs) {
-    supportedBundleIDs_ = std::move(bundleIDs);
-    const auto front = workspace_.frontmostApplication();
-    supportedFrontmost = supportedBundleIDs_.contains(front ? front->bundleIdentifier.value_or("") : "");
+void KeyInterceptor::publish(const std::function<void(TapView&)>& change) {
+    const std::lock_guard lock(viewMutex_);
+    auto view = std::make_shared<TapView>(*view_);
+    change(*view);
+    view_ = std::move(view);
+    viewVersion_.fetch_add(1, std::memory_order_release);
+}
+
+std::shared_ptr<const TapView> KeyInterceptor::view() const {
+    const std::lock_guard lock(viewMutex_);
+    return view_;
+}
+
+const TapView& KeyInterceptor::currentView() {
+    if (viewVersion_.load(std::memory_order_acquire) != tapViewVersion_) {
+        const std::lock_guard lock(viewMutex_);
+        tapView_ = view_;
+        tapViewVersion_ = viewVersion_.load(std::memory_order_relaxed);
+    }
+    return *tapView_;
+}
+
+void KeyInterceptor::setApplications(const std::map<std::string, TapKeys>& applications) {
+    std::map<std::string, std::shared_ptr<const TapKeys>> apps;
+    for (const auto& [bundleID, keys] : applications) apps.emplace(bundleID, std::make_shared<const TapKeys>(keys));
+    publish([&apps](TapView& view) {
+        view.apps = std::move(apps);
+        view.refreshFront();
+    });
+}
+
+void KeyInterceptor::setSettings(TapSettings settings) {
+    publish([settings](TapView& view) { view.settings = settings; });
 }
 
 void KeyInterceptor::applicationActivated(const std::optional<RunningApplication>& application) {
-    const std::string bundleID = application ? application->bundleIdentifier.value_or("") : "";
-    supportedFrontmost = supportedBundleIDs_.contains(bundleID);
-    // Any switch of application ends a session, even to another supported one.
-    const Wired& callbacks = wired();
-    if (callbacks.sessionActive()) callbacks.command(Command::cancel());
+    publish([&application](TapView& view) { view.setFront(application); });
+    // Any switch of application ends a session, even to another supported one: one the tap has
+    // started that the work queue has not begun yet, or one the work queue still has open.
+    const std::uint64_t started = sessionsStarted_.load(std::memory_order_acquire);
+    const bool mayBeOpen = callbacks_.sessions ? !callbacks_.sessions->ended(started) : started > 0;
+    if (mayBeOpen && callbacks_.onCommand) callbacks_.onCommand(Command::cancel());
+}
+
+bool KeyInterceptor::sessionOpen() const {
+    if (!sessionStartedHere_) return false;
+    return !callbacks_.sessions || !callbacks_.sessions->ended(sessionsStarted_.load(std::memory_order_relaxed));
+}
+
+bool KeyInterceptor::sessionEnding() const {
+    const std::uint64_t session = sessionsStarted_.load(std::memory_order_relaxed);
+    return !sessionStartedHere_ && session > 0 && callbacks_.sessions && !callbacks_.sessions->ended(session);
+}
+
+void KeyInterceptor::send(const Command& command) {
+    using Kind = Command::Kind;
+    switch (command.kind()) {
+        case Kind::start:
+            sessionsStarted_.fetch_add(1, std::memory_order_release);
+            sessionStartedHere_ = true;
+            break;
+        case Kind::cancel:
+        case Kind::passthroughEnd:
+        case Kind::confirmEnter: sessionStartedHere_ = false; break;
+        default: break;
+    }
+    if (callbacks_.onCommand) callbacks_.onCommand(command);
 }
 
 TapDecision KeyInterceptor::handle(const TapEvent& event) {
@@ -152,24 +191,30 @@ TapDecision KeyInterceptor::handle(const TapEvent& event) {
 }
 
 TapDecision KeyInterceptor::decide(const TapEvent& event) {
-    if (!enabled || !supportedFrontmost) {
+    const TapView& view = currentView();
+    if (!view.settings.enabled || !view.frontKeys()) {
         optionDownAt_.reset();
         return TapDecision::pass;
     }
     if (isMouseDown(event.type)) {
         // Option held for a click is Option-click, not a tap.
         if (optionDownAt_) keyPressedDuringOption_ = true;
-        const Wired& callbacks = wired();
-        if (callbacks.sessionActive()) callbacks.command(Command::cancel());
+        if (sessionOpen()) send(Command::cancel());
         return TapDecision::pass;
     }
     if (event.type == kEventKeyDown) {
         if (optionDownAt_) keyPressedDuringOption_ = true;
-        const Wired& callbacks = wired();
-        return callbacks.sessionActive() ? keyDownInSession(event.keyCode, event.flags, callbacks)
-                                         : keyDownWithoutSession(event.keyCode, event.flags, callbacks);
+        if (sessionOpen()) return keyDownInSession(event.keyCode, event.flags);
+        const TapDecision decision = keyDownWithoutSession(event.keyCode, event.flags, view);
+        if (decision == TapDecision::pass && sessionEnding()) {
+            // Passed now, the key would overtake the Return or Escape the session's end still posts.
+            swallowRecorded(event.keyCode);
+            send(Command::late().typedWith(static_cast<std::uint16_t>(event.keyCode), event.flags));
+            return TapDecision::swallow;
+        }
+        return decision;
     }
-    if (event.type == kEventFlagsChanged) modifierChanged(event.keyCode, event.flags);
+    if (event.type == kEventFlagsChanged) modifierChanged(event.keyCode, event.flags, view);
     return TapDecision::pass;
 }
 
@@ -178,14 +223,15 @@ TapDecision KeyInterceptor::swallowRecorded(std::int64_t code) {
     return TapDecision::swallow;
 }
 
-TapDecision KeyInterceptor::keyDownInSession(std::int64_t code, std::uint64_t flags, const Wired& callbacks) {
+TapDecision KeyInterceptor::keyDownInSession(std::int64_t code, std::uint64_t flags) {
     if (flags & (kFlagControl | kFlagCommand)) {
         // A shortcut ends the session and still reaches the application.
-        callbacks.command(Command::cancel());
+        send(Command::cancel());
         return TapDecision::pass;
     }
     if (isNavigationKey(code)) {
-        if (!callbacks.sessionWantsNavigationKeys()) callbacks.command(Command::passthroughEnd());
+        const std::uint64_t session = sessionsStarted_.load(std::memory_order_relaxed);
+        if (!callbacks_.sessions || !callbacks_.sessions->wantsNavigationKeys(session)) send(Command::passthroughEnd());
         return TapDecision::pass;
     }
     // Every other key belongs to the session, whether or not it types a character, and goes with
@@ -203,43 +249,44 @@ TapDecision KeyInterceptor::keyDownInSession(std::int64_t code, std::uint64_t fl
         command = Command::key(*character);
     }
     swallowRecorded(code);
-    callbacks.command(command.typedWith(keyCode, flags));
+    send(command.typedWith(keyCode, flags));
     return TapDecision::swallow;
 }
 
-TapDecision KeyInterceptor::keyDownWithoutSession(std::int64_t code, std::uint64_t flags, const Wired& callbacks) {
+TapDecision KeyInterceptor::keyDownWithoutSession(std::int64_t code, std::uint64_t flags, const TapView& view) {
     const bool option = (flags & kFlagAlternate) != 0;
     // Plain typing never reaches the chord table; only Option or the function-key block can be a chord.
     if (!option && (code < kFunctionBlockFirst || code > kFunctionBlockLast)) return TapDecision::pass;
     const auto keyCode = static_cast<std::uint16_t>(code);
-    // May read Excel's status bar: asked only for a real chord or root key, and once a keystroke.
-    std::optional<bool> allowed;
-    const auto chordsAllowed = [&] {
-        if (!allowed) allowed = callbacks.chordsAllowed();
-        return *allowed;
+    const TapKeys& keys = *view.frontKeys();
+    // May read Excel's status bar: asked only for a real chord or sequence start, and once a keystroke.
+    std::optional<bool> free;
+    const auto keysAreFree = [&] {
+        if (!free) free = cellMode_.keysAreFree(*view.front);
+        return *free;
     };
     if (const auto chord = combo(keyCode, flags, layout_)) {
-        if (callbacks.hasChord(*chord) && chordsAllowed()) {
+        if (keys.chords.contains(*chord) && keysAreFree()) {
             swallowRecorded(code);
-            callbacks.chord(*chord);
+            if (callbacks_.onChord) callbacks_.onChord(*chord);
             return TapDecision::swallow;
         }
     }
-    if (!option || (flags & (kFlagControl | kFlagShift | kFlagCommand)) || !triggerOnOptionChord) {
+    if (!option || (flags & (kFlagControl | kFlagShift | kFlagCommand)) || !view.settings.triggerOnOptionChord) {
         return TapDecision::pass;
     }
     const auto character = baseCharacter(keyCode, layout_);
     if (!character) return TapDecision::pass;
-    if (callbacks.isRootKey(*character) && chordsAllowed()) {
+    if (keys.sequenceStarts.contains(*character) && keysAreFree()) {
         swallowRecorded(code);
-        callbacks.command(Command::start());
-        callbacks.command(Command::key(*character).typedWith(keyCode, flags));
+        send(Command::start());
+        send(Command::key(*character).typedWith(keyCode, flags));
         return TapDecision::swallow;
     }
     return TapDecision::pass;
 }
 
-void KeyInterceptor::modifierChanged(std::int64_t code, std::uint64_t flags) {
+void KeyInterceptor::modifierChanged(std::int64_t code, std::uint64_t flags, const TapView& view) {
     if (code != kKeyLeftOption && code != kKeyRightOption) {
         if (optionDownAt_) keyPressedDuringOption_ = true;
         return;
@@ -255,9 +302,8 @@ void KeyInterceptor::modifierChanged(std::int64_t code, std::uint64_t flags) {
     const double elapsed = clock_.now() - *optionDownAt_;
     const bool tapped = !keyPressedDuringOption_ && elapsed < kOptionTapSeconds;
     optionDownAt_.reset();
-    if (!tapped || !triggerOnOptionTap) return;
-    const Wired& callbacks = wired();
-    callbacks.command(callbacks.sessionActive() ? Command::cancel() : Command::start());
+    if (!tapped || !view.settings.triggerOnOptionTap) return;
+    send(sessionOpen() ? Command::cancel() : Command::start());
 }
 
 }  // namespace velloquart

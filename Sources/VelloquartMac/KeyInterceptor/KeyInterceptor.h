@@ -3,23 +3,29 @@
 // login session passes through `handle`, which lets it through or swallows it and turns the keys it
 // keeps into commands for the KeyTip session (an Option tap, Option+letter, chords, letters, back,
 // cancel, Enter, navigation keys, the badge toggle).
-// Threading: `handle` and every callback run on the tap thread; the settings are atomic and may be
-// written from any thread; `setSupportedBundleIDs`, `start` and destruction belong to the main
-// thread, where activations are delivered.
+// Events flow one way. The tap reads an immutable `TapView` (the supported applications' first keys
+// and chords, the settings, the application in front), swapped whole by the main thread; it keeps its
+// own record of the session it started, learns from the work queue's `SessionSignal` when that
+// session has ended, and sends commands down without asking anything back.
+// Threading: `handle` and the callbacks run on the tap thread (a cancel on an application switch runs
+// on the main thread, where activations are delivered); `setApplications`, `setSettings`, `start`,
+// `stop` and destruction belong to the main thread.
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_set>
-#include <vector>
 
-#include "VelloquartCore/Platform/Clock.h"
+#include "VelloquartCore/Platform/CorePlatform.h"
 #include "VelloquartCore/Platform/Subscription.h"
 #include "VelloquartCore/Platform/Workspace.h"
+#include "VelloquartMac/KeyInterceptor/CellModeProbe.h"
+#include "VelloquartMac/KeyInterceptor/SessionSignal.h"
+#include "VelloquartMac/KeyInterceptor/TapView.h"
 #include "VelloquartMac/Platform/EventTap.h"
 #include "VelloquartMac/Platform/KeyboardLayout.h"
 
@@ -31,7 +37,9 @@ public:
     class Command {
     public:
         // `ignored`: a key swallowed for the session that means nothing to it (a function key).
-        enum class Kind { key, start, back, cancel, passthroughEnd, confirmEnter, toggleBadges, ignored };
+        // `late`: a key typed after the tap ended a session whose end the work queue has not reached:
+        // it waits its turn there, so that it reaches the application after what the ending posts.
+        enum class Kind { key, start, back, cancel, passthroughEnd, confirmEnter, toggleBadges, ignored, late };
 
         // The key-down a command was made of, swallowed on its way to the application.
         struct Stroke {
@@ -49,6 +57,7 @@ public:
         static Command confirmEnter() { return Command(Kind::confirmEnter); }
         static Command toggleBadges() { return Command(Kind::toggleBadges); }
         static Command ignored() { return Command(Kind::ignored); }
+        static Command late() { return Command(Kind::late); }
         // The same command, made of that key-down: should its session have ended by the time the
         // command is done, the key goes to the application instead.
         Command typedWith(std::uint16_t keyCode, std::uint64_t flags) const;
@@ -70,16 +79,13 @@ public:
         std::optional<Stroke> stroke_;
     };
 
-    // Wired by the application to the current KeyTip controller. An empty function answers as the
-    // comment beside it says, so an unwired interceptor still records and swallows keys.
+    // Wired by the application to the KeyTip controller, before the tap starts. An empty function
+    // drops what it is given; without `sessions` a session the tap started stays open until the tap
+    // itself ends it.
     struct Callbacks {
-        std::function<void(const Command&)> onCommand;                // nothing delivered
-        std::function<bool()> sessionActive;                          // false
-        std::function<bool()> sessionWantsNavigationKeys;             // false
-        std::function<bool(const std::string& character)> isRootKey;  // false
-        std::function<bool()> chordsAllowed;                          // true
-        std::function<bool(const std::string& combo)> hasChord;       // false
-        std::function<void(const std::string& combo)> onChord;        // nothing run
+        std::function<void(const Command&)> onCommand = {};
+        std::function<void(const std::string& combo)> onChord = {};
+        const SessionSignal* sessions = nullptr;
     };
 
     // Key down, key up, flags changed, and left, right and other mouse down: 0x2001C0A.
@@ -89,13 +95,14 @@ public:
     // An Option press and release shorter than this is a tap.
     static constexpr double kOptionTapSeconds = 0.6;
 
-    // Observes activations at once; installs no tap until start().
-    KeyInterceptor(Workspace& workspace, EventTap& eventTap, KeyboardLayout& layout, Clock& clock);
+    // Observes activations at once; installs no tap until start(). Excel's cell mode is asked through
+    // `platform`'s accessibility.
+    KeyInterceptor(const CorePlatform& platform, EventTap& eventTap, KeyboardLayout& layout);
     KeyInterceptor(const KeyInterceptor&) = delete;
     KeyInterceptor& operator=(const KeyInterceptor&) = delete;
     ~KeyInterceptor();
 
-    // May be called again at any time; a call in progress on the tap thread finishes with the old ones.
+    // Main thread, while no tap is installed.
     void setCallbacks(Callbacks callbacks);
 
     // Installs the tap and its thread "Velloquart.KeyTap". False when the system refuses the tap (a
@@ -109,9 +116,12 @@ public:
     // Whether a tap is installed (main thread).
     bool listening() const { return tap_ != nullptr; }
 
-    // The applications whose keymaps are loaded; also decides `supportedFrontmost` for the current
-    // frontmost application.
-    void setSupportedBundleIDs(std::set<std::string> bundleIDs);
+    // The supported applications' keys by bundle identifier, and the settings: each call publishes a
+    // new view for the tap (main thread).
+    void setApplications(const std::map<std::string, TapKeys>& applications);
+    void setSettings(TapSettings settings);
+    // The view the tap reads next.
+    std::shared_ptr<const TapView> view() const;
 
     // The tap callback's body: pass or swallow one event. Public so that it can be driven with plain
     // records, but only ever from one thread at a time (the tap thread).
@@ -125,43 +135,49 @@ public:
     // the key-code table when that name is a word, else by its base character in lower case.
     static std::optional<std::string> combo(std::uint16_t code, std::uint64_t flags, const KeyboardLayout& layout);
 
-    // Settings, written by the application from any thread.
-    std::atomic<bool> supportedFrontmost{false};
-    std::atomic<bool> enabled{true};
-    std::atomic<bool> triggerOnOptionTap{true};
-    std::atomic<bool> triggerOnOptionChord{true};
-
 private:
-    // The callbacks of one moment with their unwired answers filled in.
-    struct Wired;
-
-    const Wired& wired() const { return *callbacks_.load(std::memory_order_acquire); }
     void applicationActivated(const std::optional<RunningApplication>& application);
+    // Makes a new view from the current one, changed by `change`, and hands it to the tap.
+    void publish(const std::function<void(TapView&)>& change);
+    // The newest view, fetched again only when one was published since the last event (tap thread).
+    const TapView& currentView();
     // Pass or swallow a key-down, flag change or click; key-ups are decided by their key-down.
     TapDecision decide(const TapEvent& event);
-    TapDecision keyDownInSession(std::int64_t code, std::uint64_t flags, const Wired& callbacks);
-    TapDecision keyDownWithoutSession(std::int64_t code, std::uint64_t flags, const Wired& callbacks);
-    void modifierChanged(std::int64_t code, std::uint64_t flags);
+    TapDecision keyDownInSession(std::int64_t code, std::uint64_t flags);
+    TapDecision keyDownWithoutSession(std::int64_t code, std::uint64_t flags, const TapView& view);
+    void modifierChanged(std::int64_t code, std::uint64_t flags, const TapView& view);
     TapDecision swallowRecorded(std::int64_t code);
+    // The session the tap started is open: not ended by the tap, nor by the work queue.
+    bool sessionOpen() const;
+    // The tap ended its session, and the work queue has yet to end it: keys wait their turn there.
+    bool sessionEnding() const;
+    // Sends a command down, and notes the sessions it starts and ends (tap thread).
+    void send(const Command& command);
     void tapLost();
 
     Workspace& workspace_;
     EventTap& eventTap_;
     KeyboardLayout& layout_;
     Clock& clock_;
+    CellModeProbe cellMode_;
+    Callbacks callbacks_;  // main thread, while no tap thread runs
 
-    // Every set of callbacks installed stays until the interceptor goes, so that a call in progress on
-    // the tap thread keeps its functions without a lock per event; sets are replaced a few times a run.
-    std::mutex callbacksMutex_;
-    std::vector<std::unique_ptr<const Wired>> callbackSets_;
-    std::atomic<const Wired*> callbacks_;
+    // The published view: replaced under the lock, its version bumped after; the tap keeps its own
+    // reference and fetches a new one only when the version moved.
+    mutable std::mutex viewMutex_;
+    std::shared_ptr<const TapView> view_;  // guarded by viewMutex_
+    std::atomic<std::uint64_t> viewVersion_{0};
 
-    std::set<std::string> supportedBundleIDs_;  // main thread only
-
-    // The Option tap and the swallowed keys: tap thread only.
+    // Tap thread only: its copy of the view, the Option tap, the swallowed keys and the session it started.
+    std::shared_ptr<const TapView> tapView_;
+    std::uint64_t tapViewVersion_ = 0;
     std::optional<double> optionDownAt_;
     bool keyPressedDuringOption_ = false;
     std::unordered_set<std::int64_t> swallowedKeyCodes_;
+    bool sessionStartedHere_ = false;
+    // Written by the tap thread only; the main thread reads it to decide whether an application switch
+    // may have a session to end.
+    std::atomic<std::uint64_t> sessionsStarted_{0};
 
     Subscription activations_;
     // Main thread only.

@@ -1,15 +1,6 @@
-// The interceptor's side, and the flags it shares with the work queue.
 #include "VelloquartMac/KeyTipController/KeyTipController.h"
 
-#include "VelloquartCore/Text/CaseMapping.h"
-#include "VelloquartMac/KeyTipController/BudgetedAccessibility.h"
-
 namespace velloquart {
-namespace {
-
-constexpr const char* kExcel = "com.microsoft.Excel";
-
-}  // namespace
 
 KeyTipController::KeyTipController(const CorePlatform& platform, std::unique_ptr<SerialQueue> work, Overlay& overlay,
                                    ScriptRunner& scripts, CycleState& cycles)
@@ -23,71 +14,80 @@ KeyTipController::~KeyTipController() {
 void KeyTipController::handle(const KeyInterceptor::Command& command) {
     using Kind = KeyInterceptor::Command::Kind;
     switch (command.kind()) {
-        case Kind::start:
-            setActive(true);
-            work_->async([this] { beginSession(); });
-            break;
-        case Kind::key: {
-            {
-                const std::lock_guard guard(lock_);
-                ++pendingKeys_;
-            }
-            work_->async([this, command] {
-                bool ahead = false;
-                {
-                    const std::lock_guard guard(lock_);
-                    ahead = --pendingKeys_ > 0;
-                }
-                if (!engine_) return postLate(command);
-                feed(command.character(), ahead);
+        case Kind::start: queue([this] { begin(); }); break;
+        case Kind::key:
+            queue([this, command] {
+                if (!session_) return postLate(command);
+                // Typed before a cancel that is on its way: the session the key was for is going.
+                if (endingsQueued_ > 0) return;
+                if (!session_->type(command.character(), [this] { return queued_ > 0; })) ended();
             });
             break;
-        }
         case Kind::back:
-            work_->async([this, command] {
-                if (!engine_) return postLate(command);
-                goBack();
+            queue([this, command] {
+                if (!session_) return postLate(command);
+                if (!session_->back()) ended();
             });
             break;
         case Kind::cancel:
-            setActive(false);
-            work_->async([this] { endSession(true); });
-            break;
         case Kind::passthroughEnd:
-            // The popups navigation opened stay: the key that ended the session goes to the
-            // application, which may use it in the open popup.
-            setActive(false);
-            work_->async([this] { leaveSession(); });
+            queue(
+                [this, cancel = command.kind() == Kind::cancel] {
+                    if (!session_) return;
+                    // After a passthrough the popups navigation opened stay: the key that ended the
+                    // session goes to the application, which may use it in the open popup.
+                    cancel ? session_->cancel() : session_->leave();
+                    ended();
+                },
+                true);
             break;
         case Kind::confirmEnter:
-            work_->async([this, command] {
-                if (!engine_) return postLate(command);
-                setActive(false);
-                leaveSession();
-                postQuietly("return");
+            queue([this, command] {
+                if (!session_) return postLate(command);
+                session_->confirm();
+                ended();
             });
             break;
         case Kind::toggleBadges:
-            work_->async([this, command] {
-                if (!engine_) return postLate(command);
+            queue([this, command] {
+                if (!session_) return postLate(command);
                 badgesVisible = !badgesVisible;
-                refreshOverlay();
+                session_->refresh();
             });
             break;
         case Kind::ignored:
-            work_->async([this, command] {
-                if (!engine_) postLate(command);
+            queue([this, command] {
+                if (!session_) postLate(command);
             });
             break;
+        case Kind::late: queue([this, command] { postLate(command); }); break;
     }
 }
 
-void KeyTipController::closeSession(std::function<void()> closed) {
-    setActive(false);
-    work_->async([this, closed = std::move(closed)] {
-        if (engine_) endSession(true);
-        if (closed) closed();
+void KeyTipController::queue(std::function<void()> step, bool ending) {
+    ++queued_;
+    if (ending) ++endingsQueued_;
+    work_->async([this, step = std::move(step), ending] {
+        --queued_;
+        if (ending) --endingsQueued_;
+        step();
     });
+}
+
+void KeyTipController::closeSession(std::function<void()> closed) {
+    queue(
+        [this, closed = std::move(closed)] {
+            if (session_) {
+                session_->cancel();
+                ended();
+            }
+            if (closed) closed();
+        },
+        true);
+}
+
+void KeyTipController::runChord(const std::string& combo) {
+    queue([this, combo] { chord(combo); });
 }
 
 void KeyTipController::setApps(Apps apps) {
@@ -110,49 +110,77 @@ std::optional<std::pair<RunningApplication, KeyTipController::AppConfig>> KeyTip
     return std::pair{std::move(*front), found->second};
 }
 
-bool KeyTipController::isRootKey(const std::string& key) const {
-    const auto front = frontmostConfig();
-    if (!front) return false;
-    const auto& root = front->second.keymap->root();
-    if (root->child(key)) return true;
-    // The first letter of a multi-letter key (Y of Y1) begins a sequence too.
-    const std::string upper = text::uppercased(key);
-    for (const auto& childKey : root->childOrder()) {
-        if (childKey.starts_with(upper)) return true;
+std::shared_ptr<const OfficeHost> KeyTipController::hostFor(const RunningApplication& application,
+                                                            const std::string& bundleID) {
+    if (!host_ || host_->pid() != application.processIdentifier) {
+        host_ = std::make_shared<const OfficeHost>(platform_, application.processIdentifier, bundleID);
     }
-    return false;
+    return host_;
 }
 
-bool KeyTipController::chordsAllowed() const {
+void KeyTipController::begin() {
+    ++sessionsBegun_;
+    // The tap starts a session only when it knows the last one ended; one still open here is ended
+    // all the same, so that no two overlap.
+    if (session_) {
+        session_->cancel();
+        session_.reset();
+    }
+    if (const auto front = frontmostConfig()) {
+        const auto& [application, config] = *front;
+        session_.emplace(hostFor(application, config.bundleID),
+                         config.keymap,
+                         KeyTipSession::Surroundings{
+                             .overlay = overlay_,
+                             .scripts = scripts_,
+                             .cycles = cycles_,
+                             .badgesVisible = badgesVisible,
+                             .report = [this](const std::string& keys,
+                                              const KeyNode& entry,
+                                              const ExecResult& result) { report(keys, entry, result); },
+                             .modeChanged = [this](bool) { publish(); },
+                         });
+    }
+    publish();
+}
+
+void KeyTipController::ended() {
+    session_.reset();
+    publish();
+}
+
+void KeyTipController::publish() {
+    sessions_.publish({sessionsBegun_, session_.has_value(), session_ && session_->wantsNavigationKeys()});
+}
+
+void KeyTipController::postLate(const KeyInterceptor::Command& command) {
+    const auto& stroke = command.stroke();
     const auto front = platform_.workspace.frontmostApplication();
-    if (!front || !front->bundleIdentifier || *front->bundleIdentifier != kExcel) return true;
-    // NOTE: asked on the tap thread, which the system switches off when it is slow: all the requests
-    // of this question share one small budget, and an unanswered question counts as "Ready".
-    BudgetedAccessibility ax(platform_.ax, platform_.clock, kTapQuestionBudget);
-    const OfficeHost excel(CorePlatform{ax, platform_.workspace, platform_.keys, platform_.clock},
-                           front->processIdentifier,
-                           *front->bundleIdentifier);
-    const std::string mode = excel.excelCellMode().value_or("Ready");
-    return mode == "Ready" || mode.empty();
+    if (!stroke || !front) return;
+    // Posted as ours, so that the tap lets it through; its own key-up stays swallowed.
+    hostFor(*front, front->bundleIdentifier.value_or(""))->postKey(stroke->keyCode, stroke->flags);
 }
 
-bool KeyTipController::hasChord(const std::string& combo) const {
+void KeyTipController::chord(const std::string& combo) {
     const auto front = frontmostConfig();
-    return front && front->second.keymap->chords.contains(combo);
+    if (!front) return;
+    const auto& [application, config] = *front;
+    const auto found = config.keymap->chords.find(combo);
+    if (found == config.keymap->chords.end()) return;
+    Executor executor(*hostFor(application, config.bundleID), scripts_, config.keymap->unsafe, cycles_);
+    report(combo, *found->second, executor.run(*found->second));
 }
 
-void KeyTipController::runChord(const std::string& combo) {
-    work_->async([this, combo] { chord(combo); });
-}
-
-bool KeyTipController::sessionActive() const {
-    const std::lock_guard guard(lock_);
-    return active_;
-}
-
-bool KeyTipController::sessionWantsNavigationKeys() const {
-    const std::lock_guard guard(lock_);
-    return wantsNav_;
+void KeyTipController::report(const std::string& keys, const KeyNode& entry, const ExecResult& result) {
+    const std::string failure = result.errors.empty() ? "" : result.errors.back();
+    const std::string text = result.ok ? keys + " " + entry.label + " \u2014 " + std::to_string(result.ms) + " ms"
+                                       : keys + " failed: " + failure;
+    {
+        const std::lock_guard guard(lock_);
+        lastResult_ = text;
+    }
+    if (lastResultObserver_) lastResultObserver_(text);
+    if (!result.ok) overlay_.toast("Couldn't run " + entry.label, failure);
 }
 
 std::string KeyTipController::lastResult() const {
@@ -164,24 +192,6 @@ void KeyTipController::setLastResultObserver(std::function<void(const std::strin
     lastResultObserver_ = std::move(observer);
 }
 
-int KeyTipController::openedPopupsByNavigation() const { return openedPopupsByNavigation_; }
-
-void KeyTipController::setActive(bool active) {
-    const std::lock_guard guard(lock_);
-    active_ = active;
-}
-
-void KeyTipController::setWantsNav(bool wantsNav) {
-    const std::lock_guard guard(lock_);
-    wantsNav_ = wantsNav;
-}
-
-void KeyTipController::setLastResult(const std::string& text) {
-    {
-        const std::lock_guard guard(lock_);
-        lastResult_ = text;
-    }
-    if (lastResultObserver_) lastResultObserver_(text);
-}
+int KeyTipController::openedPopupsByNavigation() const { return session_ ? session_->openedPopupsByNavigation() : 0; }
 
 }  // namespace velloquart

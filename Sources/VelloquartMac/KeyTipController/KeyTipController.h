@@ -1,12 +1,12 @@
 #pragma once
-// Runs KeyTip sessions: takes the key interceptor's commands, follows the typed keys through the
-// frontmost application's keymap, opens tabs and popups on screen while the user descends, runs the
-// chosen entry, goes back, ends sessions, runs chords, and keeps the overlay up to date.
+// Runs KeyTip sessions: takes the key interceptor's commands, keeps the session in front (a
+// `KeyTipSession`), runs chords, posts to the application the keys that arrive after their session
+// ended, and keeps the last result for the status menu.
 // One controller lives as long as the application; the keymaps and the per-application switches reach
 // it as snapshots (`setApps`).
-// Threading: `handle`, `isRootKey`, `chordsAllowed`, `hasChord` and `runChord` are called on the tap
-// thread (and `handle` on the main thread for activations); they change a few lock-guarded flags and
-// enqueue the rest on the serial work queue, where every session step runs in the order of the commands.
+// Threading: `handle`, `runChord` and `closeSession` may be called from any thread and never wait:
+// they queue their work on the serial work queue, where every session step runs in the order of the
+// commands. The work queue owns the session and says through `sessions()` when one begins and ends.
 #include <atomic>
 #include <functional>
 #include <map>
@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "VelloquartCore/Executor/CycleState.h"
 #include "VelloquartCore/Executor/Executor.h"
@@ -23,8 +22,9 @@
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 #include "VelloquartCore/Platform/CorePlatform.h"
 #include "VelloquartCore/Platform/ScriptRunner.h"
-#include "VelloquartCore/SequenceEngine/SequenceEngine.h"
 #include "VelloquartMac/KeyInterceptor/KeyInterceptor.h"
+#include "VelloquartMac/KeyInterceptor/SessionSignal.h"
+#include "VelloquartMac/KeyTipController/KeyTipSession.h"
 #include "VelloquartMac/Overlay/Overlay.h"
 #include "VelloquartMac/Platform/SerialQueue.h"
 
@@ -37,10 +37,6 @@ public:
         std::string bundleID;
         Keymap::Ptr keymap;
     };
-
-    // The longest the tap thread waits on accessibility for one "may chords run" question: the system
-    // switches off a tap whose callback is slow. Beyond it the question counts as unanswered.
-    static constexpr double kTapQuestionBudget = 0.1;
 
     // `work` is the queue "Velloquart.work", owned by the controller: destroying the controller lets
     // the step under way finish and drops the steps still queued.
@@ -55,18 +51,17 @@ public:
     using Apps = std::map<std::string, AppConfig>;
     void setApps(Apps apps);
     std::shared_ptr<const Apps> apps() const;
-    // KeyTip badges are drawn; F10 flips it on the tap thread.
+    // KeyTip badges are drawn; F10 flips it on the work queue.
     std::atomic<bool> badgesVisible{true};
 
-    // --- The interceptor's side (tap thread)
+    // --- Commands (the tap thread; the main thread for application switches)
     void handle(const KeyInterceptor::Command& command);
-    bool isRootKey(const std::string& key) const;
-    bool chordsAllowed() const;
-    bool hasChord(const std::string& combo) const;
     void runChord(const std::string& combo);
-    // `_active` and `_wantsNav`, the interceptor's sessionActive and sessionWantsNavigationKeys.
-    bool sessionActive() const;
-    bool sessionWantsNavigationKeys() const;
+    // What the work queue says of its sessions; the n-th start opens session n.
+    const SessionSignal& sessions() const { return sessions_; }
+    // Whether the work queue has a session open, and whether it wants the navigation keys.
+    bool sessionActive() const { return sessions_.read().open; }
+    bool sessionWantsNavigationKeys() const { return sessions_.read().wantsNavigationKeys; }
 
     // --- The application's side (main thread)
     // Ends the session, if one is open, as a cancel does: the popups navigation opened close and the
@@ -82,27 +77,24 @@ public:
     int openedPopupsByNavigation() const;
 
 private:
-    // --- Session steps, on the work queue only
-    void beginSession();
-    void feed(const std::string& key, bool typingAhead);
-    void execute(const std::vector<std::string>& path);
-    void goBack();
-    void endSession(bool closePopups);
-    void leaveSession();  // the end shared by the passthrough, confirm and execute steps
-    void refreshOverlay();
+    // Queues a command's step; `ending`: one that ends the session.
+    void queue(std::function<void()> step, bool ending = false);
+
+    // --- Work queue only
+    void begin();
+    // The session ended: dropped and said.
+    void ended();
+    void publish();
     void chord(const std::string& combo);
-    void postQuietly(const std::string& combo) const;
     // A key the tap took for a session that had ended by the time its command's turn came: it goes
     // to the application in front instead, after what ended the session and in the order typed.
     void postLate(const KeyInterceptor::Command& command);
-    void setLastResult(const std::string& text);
-
+    // The last result of an entry run, and its toast when it failed.
+    void report(const std::string& keys, const KeyNode& entry, const ExecResult& result);
     // The frontmost application and its configuration, when it is supported.
     std::optional<std::pair<RunningApplication, AppConfig>> frontmostConfig() const;
     // The kept host when it is for that process, else a new one, kept.
     std::shared_ptr<const OfficeHost> hostFor(const RunningApplication& application, const std::string& bundleID);
-    void setActive(bool active);
-    void setWantsNav(bool wantsNav);
 
     CorePlatform platform_;
     Overlay& overlay_;
@@ -110,18 +102,20 @@ private:
     CycleState& cycles_;
 
     mutable std::mutex lock_;
-    bool active_ = false;                     // guarded by lock_
-    bool wantsNav_ = false;                   // guarded by lock_
-    int pendingKeys_ = 0;                     // guarded by lock_
-    std::string lastResult_;                  // guarded by lock_
-    std::shared_ptr<const Apps> apps_;        // guarded by lock_
-    std::shared_ptr<const OfficeHost> host_;  // guarded by lock_: chordsAllowed reads it on the tap thread
+    std::string lastResult_;                                      // guarded by lock_
+    std::shared_ptr<const Apps> apps_;                            // guarded by lock_
     std::function<void(const std::string&)> lastResultObserver_;  // set before use
 
+    // Counted when queued, so that a step knows what waits behind it: any command (a key is then typed
+    // ahead), and endings (the keys before a cancel are dropped with their session).
+    std::atomic<int> queued_{0};
+    std::atomic<int> endingsQueued_{0};
+
     // Work queue only.
-    std::optional<SequenceEngine> engine_;
-    std::optional<Executor> executor_;
-    std::atomic<int> openedPopupsByNavigation_{0};
+    SessionSignal sessions_;
+    std::uint64_t sessionsBegun_ = 0;
+    std::optional<KeyTipSession> session_;
+    std::shared_ptr<const OfficeHost> host_;
 
     std::unique_ptr<SerialQueue> work_;  // last: destroyed first, so no step outlives the fields it uses
 };

@@ -34,7 +34,7 @@ AppDelegate::AppDelegate(const CorePlatform& core, const MacPlatform& mac, Scrip
       options_(std::move(options)),
       overlay_(mac, core.clock),
       controller_(std::make_unique<KeyTipController>(core_, options_.makeWorkQueue(), overlay_, scripts_, cycles_)),
-      interceptor_(std::make_unique<KeyInterceptor>(core.workspace, mac.eventTap, mac.keyboardLayout, core.clock)) {}
+      interceptor_(std::make_unique<KeyInterceptor>(core_, mac.eventTap, mac.keyboardLayout)) {}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -59,11 +59,10 @@ void AppDelegate::loadKeymaps() {
             apps.insert_or_assign(entry.bundleID, KeyTipController::AppConfig{entry.bundleID, keymap});
         }
     }
-    std::set<std::string> bundleIDs;
-    for (const auto& [bundleID, config] : apps) bundleIDs.insert(bundleID);
+    std::map<std::string, TapKeys> tapKeys;
+    for (const auto& [bundleID, config] : apps) tapKeys.emplace(bundleID, TapKeys::of(*config.keymap));
     controller_->setApps(std::move(apps));
-    // Also decides whether the frontmost application is supported.
-    interceptor_->setSupportedBundleIDs(std::move(bundleIDs));
+    interceptor_->setApplications(tapKeys);
 }
 
 void AppDelegate::setupStatusItem() {
@@ -76,12 +75,8 @@ void AppDelegate::wireInterceptor() {
     KeyTipController& controller = *controller_;
     KeyInterceptor::Callbacks callbacks{
         .onCommand = [&controller](const KeyInterceptor::Command& command) { controller.handle(command); },
-        .sessionActive = [&controller] { return controller.sessionActive(); },
-        .sessionWantsNavigationKeys = [&controller] { return controller.sessionWantsNavigationKeys(); },
-        .isRootKey = [&controller](const std::string& key) { return controller.isRootKey(key); },
-        .chordsAllowed = [&controller] { return controller.chordsAllowed(); },
-        .hasChord = [&controller](const std::string& combo) { return controller.hasChord(combo); },
         .onChord = [&controller](const std::string& combo) { controller.runChord(combo); },
+        .sessions = &controller.sessions(),
     };
     interceptor_->setCallbacks(options_.filterCallbacks ? options_.filterCallbacks(std::move(callbacks))
                                                         : std::move(callbacks));
@@ -89,9 +84,9 @@ void AppDelegate::wireInterceptor() {
 }
 
 void AppDelegate::applySettings() {
-    interceptor_->enabled = mac_.defaults.boolForKey(kEnabled);
-    interceptor_->triggerOnOptionTap = mac_.defaults.boolForKey(kTriggerTap);
-    interceptor_->triggerOnOptionChord = mac_.defaults.boolForKey(kTriggerChord);
+    interceptor_->setSettings({.enabled = mac_.defaults.boolForKey(kEnabled),
+                               .triggerOnOptionTap = mac_.defaults.boolForKey(kTriggerTap),
+                               .triggerOnOptionChord = mac_.defaults.boolForKey(kTriggerChord)});
     controller_->badgesVisible = mac_.defaults.boolForKey(kBadges);
     updateStatusIcon();
 }

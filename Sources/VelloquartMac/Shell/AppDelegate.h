@@ -40,11 +40,11 @@ public:
         // The application's keymap of that name ("excel"), as the application loads it; null when it
         // cannot be loaded.
         std::function<Keymap::Ptr(const std::string& name)> loadKeymap;
-        // Makes each controller's work queue "Velloquart.work"; only the platform knows which kind.
+        // Makes the controller's work queue "Velloquart.work"; only the platform knows which kind.
         std::function<std::unique_ptr<SerialQueue>()> makeWorkQueue;
         // Sees the interceptor's callbacks before it gets them and may wrap them (a tool records them).
         std::function<KeyInterceptor::Callbacks(KeyInterceptor::Callbacks)> filterCallbacks;
-        // Told each new last result of whichever controller is current (on its work queue).
+        // Told each new last result of the controller (on its work queue).
         std::function<void(const std::string&)> observeLastResult;
         // Makes the shortcut window, on its first opening.
         CheatSheetWindow::Factory makeCheatSheetWindow;
@@ -66,8 +66,8 @@ public:
     // --- The status menu
     // Its items, built afresh each time it is about to open.
     std::vector<MenuItem> menuNeedsUpdate();
-    // Flips the setting named by the item's represented object; the per-application ones replace
-    // the controller.
+    // Flips the setting named by the item's represented object; the per-application ones hand the
+    // controller and the interceptor new keymaps and end the session under way.
     void toggleSetting(const MenuItem& item);
     // The shortcut window, made with every supported application's keymap the first time.
     void showCheatSheet();

@@ -33,7 +33,12 @@ private:
 };
 
 std::string commandText(const KeyInterceptor::Command& command) {
-    if (command.kind() == KeyInterceptor::Command::Kind::key) return "key " + plain(command.character());
+    using Kind = KeyInterceptor::Command::Kind;
+    if (command.kind() == Kind::key) return "key " + plain(command.character());
+    if (command.kind() == Kind::late && command.stroke()) {
+        const auto& stroke = *command.stroke();
+        return "late " + comboText(stroke.keyCode, stroke.flags).value_or("code" + std::to_string(stroke.keyCode));
+    }
     return command.description();
 }
 

@@ -1,4 +1,4 @@
-#include "VelloquartMac/KeyTipController/BudgetedAccessibility.h"
+#include "VelloquartMac/KeyInterceptor/BudgetedAccessibility.h"
 
 #include "VelloquartCore/Platform/AXElement.h"
 
