@@ -29,6 +29,7 @@
 
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartMac/KeyInterceptor/CellModeProbe.h"
 #include "VelloquartMac/KeyTipController/KeyTipController.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
@@ -227,10 +228,6 @@ private:
     KeyMeter& meter_;
 };
 
-// The tap's question whether Option+letter may run as a chord, which Excel answers by its cell mode.
-// Kept to this one place so that it can follow the question wherever it goes.
-bool tapAllowsChords(KeyTipController& controller) { return controller.chordsAllowed(); }
-
 // A fresh desk with Excel in front, each request taking `msPerRequest`, and the controller on it.
 class KeyRun {
 public:
@@ -270,7 +267,8 @@ public:
         office_.setCellMode(sim::CellEditor::Mode::edit);
         const double start = desk_.clock().now();
         const std::size_t requests = office_.requests().total();
-        const bool allowed = tapAllowsChords(controller_);
+        // The tap's question whether Option+letter is free for KeyTips, which Excel answers by its cell mode.
+        const bool allowed = CellModeProbe(desk_.corePlatform()).keysAreFree(*desk_.workspace().frontmostApplication());
         return {{"question.requests", static_cast<double>(office_.requests().total() - requests)},
                 {"question.ms", msBetween(start, desk_.clock().now())},
                 {"question.answer_right", allowed ? 0.0 : 1.0}};
