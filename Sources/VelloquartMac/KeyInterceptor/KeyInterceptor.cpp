@@ -110,13 +110,11 @@ std::shared_ptr<const TapView> KeyInterceptor::view() const {
     return view_;
 }
 
-const TapView& KeyInterceptor::currentView() {
-    if (viewVersion_.load(std::memory_order_acquire) != tapViewVersion_) {
-        const std::lock_guard lock(viewMutex_);
-        tapView_ = view_;
-        tapViewVersion_ = viewVersion_.load(std::memory_order_relaxed);
-    }
-    return *tapView_;
+void KeyInterceptor::fetchView() {
+    const std::lock_guard lock(viewMutex_);
+    tapView_ = view_;
+    tapViewVersion_ = viewVersion_.load(std::memory_order_relaxed);
+    activeView_ = tapView_->settings.enabled && tapView_->frontKeys() ? tapView_.get() : nullptr;
 }
 
 void KeyInterceptor::setApplications(const std::map<std::string, TapKeys>& applications) {
@@ -191,11 +189,12 @@ TapDecision KeyInterceptor::handle(const TapEvent& event) {
 }
 
 TapDecision KeyInterceptor::decide(const TapEvent& event) {
-    const TapView& view = currentView();
-    if (!view.settings.enabled || !view.frontKeys()) {
+    const TapView* active = currentView();
+    if (!active) {
         optionDownAt_.reset();
         return TapDecision::pass;
     }
+    const TapView& view = *active;
     if (isMouseDown(event.type)) {
         // Option held for a click is Option-click, not a tap.
         if (optionDownAt_) keyPressedDuringOption_ = true;

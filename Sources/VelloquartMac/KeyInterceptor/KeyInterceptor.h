@@ -139,8 +139,13 @@ private:
     void applicationActivated(const std::optional<RunningApplication>& application);
     // Makes a new view from the current one, changed by `change`, and hands it to the tap.
     void publish(const std::function<void(TapView&)>& change);
-    // The newest view, fetched again only when one was published since the last event (tap thread).
-    const TapView& currentView();
+    // The newest view, fetched again only when one was published since the last event; null while
+    // the tap lets everything through (switched off, or no supported application in front). Tap thread.
+    const TapView* currentView() {
+        if (viewVersion_.load(std::memory_order_acquire) != tapViewVersion_) fetchView();
+        return activeView_;
+    }
+    void fetchView();
     // Pass or swallow a key-down, flag change or click; key-ups are decided by their key-down.
     TapDecision decide(const TapEvent& event);
     TapDecision keyDownInSession(std::int64_t code, std::uint64_t flags);
@@ -171,6 +176,7 @@ private:
     // Tap thread only: its copy of the view, the Option tap, the swallowed keys and the session it started.
     std::shared_ptr<const TapView> tapView_;
     std::uint64_t tapViewVersion_ = 0;
+    const TapView* activeView_ = nullptr;  // tapView_ when it routes keys, else null
     std::optional<double> optionDownAt_;
     bool keyPressedDuringOption_ = false;
     std::unordered_set<std::int64_t> swallowedKeyCodes_;
