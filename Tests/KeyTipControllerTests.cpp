@@ -98,18 +98,21 @@ protected:
 TEST_F(KeyTipControllerTest, SlowHoiOpensTheTabAndThePopupThenRunsTheEntryOnce) {
     send({Command::start()});
     EXPECT_TRUE(controller->sessionActive());
+    // Each level's HUD first, from the keymap alone; then again with the badges.
     const auto shown = overlay.take();
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[0].starts_with("show [] \"Excel\" ")) << shown[0];
-    EXPECT_NE(shown[0].find(" H@›"), std::string::npos) << "the Home tab has its badge: " << shown[0];
+    EXPECT_EQ(shown[0].find('@'), std::string::npos) << shown[0];
+    EXPECT_NE(shown[1].find(" H@›"), std::string::npos) << "the Home tab has its badge: " << shown[1];
 
     typeSlowly("H O");
     EXPECT_EQ(excel.openPopupCount(), 1u);
     EXPECT_EQ(controller->openedPopupsByNavigation(), 1);
     const auto afterO = overlay.take();
-    ASSERT_EQ(afterO.size(), 2u);
-    EXPECT_TRUE(afterO[1].starts_with("show [H O] \"Format\" ")) << afterO[1];
-    EXPECT_NE(afterO[1].find(" I@ "), std::string::npos) << "the open menu's items have badges: " << afterO[1];
+    ASSERT_EQ(afterO.size(), 4u);
+    EXPECT_TRUE(afterO[2].starts_with("show [H O] \"Format\" ")) << afterO[2];
+    EXPECT_EQ(afterO[2].find('@'), std::string::npos) << "drawn before the menu opened: " << afterO[2];
+    EXPECT_NE(afterO[3].find(" I@ "), std::string::npos) << "the open menu's items have badges: " << afterO[3];
 
     typeSlowly("I");
     EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Home > Format > AutoFit Column Width"});
@@ -162,20 +165,23 @@ TEST_F(KeyTipControllerTest, BackDropsHalfTypedLettersAndAtTheRootEndsTheSession
     EXPECT_TRUE(overlay.take().back().starts_with("show [H] \"Home\" "));
     send({Command::back(), Command::back()});
     const auto lines = overlay.take();
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[0].starts_with("show [] \"Excel\" "));
-    EXPECT_EQ(lines[1], "hide");
+    EXPECT_TRUE(lines[1].starts_with("show [] \"Excel\" ")) << "with its badges";
+    EXPECT_EQ(lines[2], "hide");
     EXPECT_FALSE(controller->sessionActive());
     EXPECT_TRUE(excel.commandLog().empty()) << "nothing navigation opened, so no esc reached Excel";
 }
 
 TEST_F(KeyTipControllerTest, HalfTypedAndUnknownKeysKeepThePosition) {
     send({Command::start()});
-    const std::string root = overlay.take().at(0).substr(std::string("show [] ").size());
+    const std::string root = overlay.take().at(1).substr(std::string("show [] ").size());
+    excel.requests().resetCounts();
     typeSlowly("Y");  // the first letter of Y2
-    EXPECT_EQ(overlay.take(), std::vector<std::string>{"show [Y] " + root}) << "the root's title and items";
+    EXPECT_EQ(overlay.take(), std::vector<std::string>{"show [Y] " + root}) << "the root's title, items and badges";
     typeSlowly("Q");
     EXPECT_EQ(overlay.take(), (std::vector<std::string>{"nudge", "show [] " + root}));
+    EXPECT_EQ(excel.requests().total(), 0u) << "the badges found for the root are drawn again without a look";
     EXPECT_TRUE(controller->sessionActive());
 }
 
@@ -269,12 +275,15 @@ TEST_F(KeyTipControllerTest, ABadgeToggleRefreshesAndBadgesOffAskForNoAnchors) {
 
     send({Command::toggleBadges()});
     EXPECT_NE(overlay.take().at(0).find('@'), std::string::npos);
-    EXPECT_GT(excel.requests().count(SimRequest::copyMultiple), 0u);
+    EXPECT_EQ(excel.requests().count(SimRequest::copyMultiple), 0u) << "the badges found before are drawn again";
+    send({Command::key("O")});
+    EXPECT_NE(overlay.take().back().find('@'), std::string::npos);
+    EXPECT_GT(excel.requests().count(SimRequest::copyMultiple), 0u) << "a new level is looked at";
 }
 
 TEST_F(KeyTipControllerTest, TheRootBadgesQuickAccessButtonsOrListsThemAsOneLineAndTitlesTheApplication) {
     send({Command::start()});
-    const std::string root = overlay.take().at(0);
+    const std::string root = overlay.take().back();
     for (const char* key : {" 1@ ", " 2@ ", " 3@ ", " 4@ "}) EXPECT_NE(root.find(key), std::string::npos) << key;
     EXPECT_EQ(root.find("1\u20130"), std::string::npos) << root;
     send({Command::toggleBadges()});

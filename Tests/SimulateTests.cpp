@@ -146,7 +146,10 @@ TEST(Simulate, SlowHOIShowsEachLevelAndTypedAheadOnlyRunsTheEntry) {
         home, slow.end(), [](const auto& l) { return l.starts_with("show typed=[H O] title=\"Format\""); });
     const auto flash = std::find(format, slow.end(), "flash \"AutoFit Column Width\"");
     ASSERT_NE(flash, slow.end());
-    EXPECT_NE(format->find("I \"AutoFit Column Width\" @"), std::string::npos) << *format;
+    // The HUD first, then the same level with its badges.
+    EXPECT_EQ(format->find('@'), std::string::npos) << *format;
+    ASSERT_TRUE(std::next(format)->starts_with("show typed=[H O] title=\"Format\""));
+    EXPECT_NE(std::next(format)->find("I \"AutoFit Column Width\" @"), std::string::npos) << *std::next(format);
     EXPECT_EQ(countOf(slow, "app Home > Format > AutoFit Column Width"), 1);
     EXPECT_EQ(std::count_if(slow.begin(), slow.end(), [&](const auto& l) { return std::regex_match(l, last); }), 1);
 
@@ -277,6 +280,7 @@ TEST(Simulate, KeymapDirUserDirAndAppModelReplaceTheBuiltInOnes) {
               "event flags option opt -> pass\n"
               "event flags option - -> pass\n"
               "command start\n"
+              "show typed=[] title=\"Excel\" items=[H \"Home\" ›, S \"Script\"] badges=on\n"
               "show typed=[] title=\"Excel\" items=[H \"Home\" @12,69,44,22 ›, S \"Script\"] badges=on\n"
               "> type h o i\n"
               "event down h - -> swallow\n"

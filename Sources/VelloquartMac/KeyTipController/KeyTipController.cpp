@@ -114,6 +114,7 @@ std::shared_ptr<const OfficeHost> KeyTipController::hostFor(const RunningApplica
                                                             const std::string& bundleID) {
     if (!host_ || host_->pid() != application.processIdentifier) {
         host_ = std::make_shared<const OfficeHost>(platform_, application.processIdentifier, bundleID);
+        windowFrame_.reset();
     }
     return host_;
 }
@@ -124,11 +125,12 @@ void KeyTipController::begin() {
     // all the same, so that no two overlap.
     if (session_) {
         session_->cancel();
-        session_.reset();
+        drop();
     }
     if (const auto front = frontmostConfig()) {
         const auto& [application, config] = *front;
-        session_.emplace(hostFor(application, config.bundleID),
+        auto host = hostFor(application, config.bundleID);
+        session_.emplace(std::move(host),
                          config.keymap,
                          KeyTipSession::Surroundings{
                              .overlay = overlay_,
@@ -139,13 +141,19 @@ void KeyTipController::begin() {
                                               const KeyNode& entry,
                                               const ExecResult& result) { report(keys, entry, result); },
                              .modeChanged = [this](bool) { publish(); },
-                         });
+                         },
+                         windowFrame_);
     }
     publish();
 }
 
-void KeyTipController::ended() {
+void KeyTipController::drop() {
+    windowFrame_ = session_->windowFrame();
     session_.reset();
+}
+
+void KeyTipController::ended() {
+    drop();
     publish();
 }
 

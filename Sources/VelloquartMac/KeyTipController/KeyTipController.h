@@ -84,6 +84,8 @@ private:
     void begin();
     // The session ended: dropped and said.
     void ended();
+    // Lets the session go, keeping where it last saw the window.
+    void drop();
     void publish();
     void chord(const std::string& combo);
     // A key the tap took for a session that had ended by the time its command's turn came: it goes
@@ -116,6 +118,7 @@ private:
     std::uint64_t sessionsBegun_ = 0;
     std::optional<KeyTipSession> session_;
     std::shared_ptr<const OfficeHost> host_;
+    std::optional<AXRect> windowFrame_;  // host_'s window, where the last session saw it
 
     std::unique_ptr<SerialQueue> work_;  // last: destroyed first, so no step outlives the fields it uses
 };

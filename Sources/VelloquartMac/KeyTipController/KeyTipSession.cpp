@@ -5,7 +5,6 @@
 #include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Text/CaseMapping.h"
 #include "VelloquartCore/Text/Join.h"
-#include "VelloquartMac/KeyTipController/AnchorFinder.h"
 #include "VelloquartMac/KeyTipController/AppDisplayName.h"
 
 namespace velloquart {
@@ -34,11 +33,13 @@ void collapseQuickAccess(std::vector<Overlay::Item>& items) {
 
 }  // namespace
 
-KeyTipSession::KeyTipSession(std::shared_ptr<const OfficeHost> host, Keymap::Ptr keymap, Surroundings surroundings)
+KeyTipSession::KeyTipSession(std::shared_ptr<const OfficeHost> host, Keymap::Ptr keymap, Surroundings surroundings,
+                             std::optional<AXRect> windowFrame)
     : host_(std::move(host)),
       surroundings_(std::move(surroundings)),
       engine_(keymap),
-      executor_(*host_, surroundings_.scripts, keymap->unsafe, surroundings_.cycles) {
+      executor_(*host_, surroundings_.scripts, keymap->unsafe, surroundings_.cycles),
+      windowFrame_(windowFrame) {
     refresh();
 }
 
@@ -48,13 +49,16 @@ bool KeyTipSession::type(const std::string& key, const std::function<bool()>& ke
     switch (outcome.kind()) {
         case Kind::descended: {
             const auto node = engine_.current();
+            // The HUD goes first; the tab or popup opens while the user reads it.
+            if (!keysWaiting()) drawHud();
             // Typed ahead, the intermediate nodes are not opened on screen; the session stays on a
             // sticky node, so that one always is.
             if (!keysWaiting() || node->sticky) {
                 if (executor_.openNavigational(*node) && opensPopup(*node)) ++openedPopupsByNavigation_;
                 setWantsNav(node->sticky);
             }
-            break;
+            if (!keysWaiting()) drawBadges();
+            return true;
         }
         case Kind::execute: return execute(outcome.path());
         case Kind::pending: break;
@@ -133,26 +137,42 @@ void KeyTipSession::setWantsNav(bool wantsNav) {
 }
 
 void KeyTipSession::refresh() {
+    drawHud();
+    drawBadges();
+}
+
+void KeyTipSession::drawHud() {
     const auto node = engine_.current();
     const bool badges = surroundings_.badgesVisible;
-    // No accessibility request is made for anchors while badges are off.
-    const auto anchors = badges ? AnchorFinder(*host_).anchors(*node) : AnchorFinder::Anchors{};
     std::vector<Overlay::Item> items;
     for (const auto& child : node->orderedChildren()) {
         Overlay::Item item{child->key(), child->label, std::nullopt, !child->children().empty()};
-        if (const auto anchor = anchors.find(child->key()); anchor != anchors.end()) {
+        if (const auto anchor = anchors_.find(child->key());
+            badges && anchoredNode_ == node && anchor != anchors_.end()) {
             item.frame = anchor->second.frame;
             item.kind = anchor->second.kind;
         }
         items.push_back(std::move(item));
     }
     collapseQuickAccess(items);
-    const auto window = host_->mainWindow();
     surroundings_.overlay.show(engine_.typed(),
                                node->key().empty() ? appDisplayName(*host_) : node->label,
                                std::move(items),
-                               window ? window->frame() : std::nullopt,
+                               windowFrame_,
                                badges);
+}
+
+void KeyTipSession::drawBadges() {
+    const auto node = engine_.current();
+    // No accessibility request is made for anchors while badges are off.
+    if (!surroundings_.badgesVisible || anchoredNode_ == node) return;
+    anchors_ = AnchorFinder(*host_).anchors(*node);
+    anchoredNode_ = node;
+    const auto window = host_->mainWindow();
+    auto frame = window ? window->frame() : std::nullopt;
+    const bool moved = frame != windowFrame_;
+    windowFrame_ = std::move(frame);
+    if (!anchors_.empty() || moved) drawHud();
 }
 
 }  // namespace velloquart

@@ -16,6 +16,7 @@
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 #include "VelloquartCore/Platform/ScriptRunner.h"
 #include "VelloquartCore/SequenceEngine/SequenceEngine.h"
+#include "VelloquartMac/KeyTipController/AnchorFinder.h"
 #include "VelloquartMac/Overlay/Overlay.h"
 
 namespace velloquart {
@@ -34,8 +35,9 @@ public:
         std::function<void(bool wantsNavigationKeys)> modeChanged;
     };
 
-    // Shows the root of the keymap at once.
-    KeyTipSession(std::shared_ptr<const OfficeHost> host, Keymap::Ptr keymap, Surroundings surroundings);
+    // Shows the root of the keymap at once, over the window where it was last seen (`windowFrame`).
+    KeyTipSession(std::shared_ptr<const OfficeHost> host, Keymap::Ptr keymap, Surroundings surroundings,
+                  std::optional<AXRect> windowFrame = std::nullopt);
     KeyTipSession(const KeyTipSession&) = delete;
     KeyTipSession& operator=(const KeyTipSession&) = delete;
 
@@ -51,8 +53,11 @@ public:
     void leave();
     // Ends the session and confirms what is selected in the application with Return.
     void confirm();
-    // Draws the overlay again, badges as the setting now says.
+    // Draws the overlay again, badges as the setting now says: the HUD at once, from the keymap, and
+    // the badges as soon as their controls are found.
     void refresh();
+    // Where the application's window was when last read.
+    const std::optional<AXRect>& windowFrame() const { return windowFrame_; }
 
     bool wantsNavigationKeys() const { return wantsNav_; }
     // Popups that navigation left open.
@@ -63,6 +68,11 @@ private:
     bool execute(const std::vector<std::string>& path);
     void postQuietly(const std::string& combo) const;
     void setWantsNav(bool wantsNav);
+    // The HUD for the current node, with the badges already found for it; no accessibility request.
+    void drawHud();
+    // Finds the current node's controls, once per node, and draws their badges; nothing while badges
+    // are off.
+    void drawBadges();
 
     std::shared_ptr<const OfficeHost> host_;
     Surroundings surroundings_;
@@ -70,6 +80,11 @@ private:
     Executor executor_;
     int openedPopupsByNavigation_ = 0;
     bool wantsNav_ = false;
+    std::optional<AXRect> windowFrame_;
+    // The node whose controls were last looked for, and what was found: a half-typed or unknown key
+    // stays on it and costs no second look.
+    KeyNode::Ptr anchoredNode_;
+    AnchorFinder::Anchors anchors_;
 };
 
 }  // namespace velloquart
