@@ -7,6 +7,7 @@
 #include "VelloquartCore/Text/CaseMapping.h"
 
 #include <algorithm>
+#include <set>
 
 namespace velloquart {
 
@@ -32,17 +33,77 @@ OfficeHost::OfficeHost(const CorePlatform& platform, std::int32_t pid, std::stri
 std::vector<AXNode> OfficeHost::windows() const { return app_.elements("AXWindows"); }
 
 OfficeHost::MainWindowLookup OfficeHost::lookUpMainWindow() const {
+    if (cache_->silent) return {std::nullopt, false};
+    if (cache_->window) return {cache_->window, true};
     if (!app_.el()) return {};
     const auto main = app_.el()->copyAttributeValue("AXMainWindow");
     // A hung application answers no other request either.
     if (didNotAnswer(main.status)) return {std::nullopt, false};
     if (const auto* el = main.value ? std::get_if<AXElementRef>(&*main.value) : nullptr; el && *el) {
-        return {AXNode(*el), true};
+        cache_->window = AXNode(*el);
+        return {cache_->window, true};
     }
     for (const auto& window : windows()) {
-        if (window.subrole() == "AXStandardWindow") return {window, true};
+        if (window.subrole() == "AXStandardWindow") {
+            cache_->window = window;
+            return {window, true};
+        }
     }
     return {};
+}
+
+namespace {
+
+enum WindowEntry : std::size_t { kWindowRole, kWindowMain, kWindowPosition, kWindowSize };
+enum RibbonEntry : std::size_t { kRibbonRole, kRibbonChildren };
+
+bool isText(const AXAttributeResult& entry, std::string_view text) {
+    const auto* value = entry.value ? std::get_if<std::string>(&*entry.value) : nullptr;
+    return value && *value == text;
+}
+
+bool sameElements(const std::vector<AXElementRef>& now, const std::vector<AXSnap>& before) {
+    return now.size() == before.size() && std::ranges::equal(now, before, [](const auto& el, const AXSnap& snap) {
+               return el && snap.node.el() && el->isEqual(*snap.node.el());
+           });
+}
+
+}  // namespace
+
+bool OfficeHost::checkRemembered() const {
+    TreeCache& cache = *cache_;
+    cache.silent = false;
+    if (!cache.window || !cache.window->el()) return false;
+    static const std::vector<std::string> windowAttributes{"AXRole", "AXMain", "AXPosition", "AXSize"};
+    const auto window = cache.window->el()->copyMultipleAttributeValues(windowAttributes);
+    const auto& w = window.entries;
+    const bool windowHolds = window.status == AXStatus::success && w.size() == windowAttributes.size() &&
+                             isText(w[kWindowRole], "AXWindow") &&
+                             // Another window of the application in front: everything read was of the old one.
+                             !(w[kWindowMain].value && *w[kWindowMain].value == AXValue(false));
+    if (!windowHolds) {
+        cache.silent = didNotAnswer(window.status);
+        cache.forgetAll();
+        return true;
+    }
+    const bool moved = cache.windowPosition &&
+                       (w[kWindowPosition].value != cache.windowPosition || w[kWindowSize].value != cache.windowSize);
+    cache.windowPosition = w[kWindowPosition].value;
+    cache.windowSize = w[kWindowSize].value;
+    if (!cache.ribbon || !cache.ribbon->el()) return moved;
+    static const std::vector<std::string> ribbonAttributes{"AXRole", "AXChildren"};
+    const auto ribbon = cache.ribbon->el()->copyMultipleAttributeValues(ribbonAttributes);
+    const auto& r = ribbon.entries;
+    if (ribbon.status != AXStatus::success || r.size() != ribbonAttributes.size() ||
+        !isText(r[kRibbonRole], "AXTabGroup")) {
+        cache.silent = didNotAnswer(ribbon.status);
+        cache.forgetRibbon();
+        return moved;
+    }
+    const auto* children = r[kRibbonChildren].value ? std::get_if<std::vector<AXElementRef>>(&*r[kRibbonChildren].value)
+                                                     : nullptr;
+    if (!children || !sameElements(*children, cache.row)) cache.row.clear();
+    return moved;
 }
 
 std::optional<AXNode> OfficeHost::mainWindow() const { return lookUpMainWindow().window; }
@@ -57,11 +118,41 @@ AXNode OfficeHost::requireMainWindow() const {
 std::optional<AXNode> OfficeHost::focusedWindow() const { return app_.element("AXFocusedWindow"); }
 
 std::optional<AXNode> OfficeHost::ribbonIn(const AXNode& main) const {
-    const auto described = main.first(
-        3, [](const AXNode& node) { return node.role() == "AXTabGroup" && text::lowercased(node.desc()) == "ribbon"; });
-    if (described) return described;
-    // Localised Office versions may describe the ribbon differently.
-    return main.first(3, [](const AXNode& node) { return node.role() == "AXTabGroup"; });
+    if (cache_->ribbon) return cache_->ribbon;
+    // Level by level, one batched request per element: the tab group sits in the window itself or a
+    // level or two down, after the window's buttons and the Quick Access Toolbar, whose insides are
+    // never looked at. Localised Office versions may describe the ribbon differently: the first tab
+    // group counts when none is described "ribbon".
+    static const std::vector<std::string> attributes{"AXRole", "AXDescription", "AXChildren"};
+    static const std::set<std::string, std::less<>> leaves{
+        "AXButton", "AXCheckBox", "AXImage", "AXMenuButton", "AXPopUpButton", "AXRadioButton",
+        "AXStaticText", "AXTabGroup", "AXTextField", "AXToolbar"};
+    std::optional<AXNode> firstTabGroup;
+    std::vector<AXNode> level{main};
+    for (int depth = 0; depth <= kRibbonDepth && !level.empty(); ++depth) {
+        std::vector<AXNode> next;
+        for (const auto& node : level) {
+            if (!node.el()) continue;
+            const auto read = node.el()->copyMultipleAttributeValues(attributes);
+            if (read.status != AXStatus::success || read.entries.size() != attributes.size()) continue;
+            const auto& role = read.entries[0].value;
+            const auto* roleText = role ? std::get_if<std::string>(&*role) : nullptr;
+            if (depth > 0 && roleText && *roleText == "AXTabGroup") {
+                const auto& desc = read.entries[1].value;
+                const auto* descText = desc ? std::get_if<std::string>(&*desc) : nullptr;
+                if (descText && text::lowercased(*descText) == "ribbon") return cache_->ribbon = node;
+                if (!firstTabGroup) firstTabGroup = node;
+            }
+            if (depth == kRibbonDepth || (depth > 0 && roleText && leaves.contains(*roleText))) continue;
+            const auto& children = read.entries[2].value;
+            if (const auto* list = children ? std::get_if<std::vector<AXElementRef>>(&*children) : nullptr) {
+                for (const auto& child : *list) next.emplace_back(child);
+            }
+        }
+        level = std::move(next);
+    }
+    if (firstTabGroup) cache_->ribbon = firstTabGroup;
+    return firstTabGroup;
 }
 
 std::optional<AXNode> OfficeHost::ribbon() const {
@@ -73,6 +164,36 @@ AXNode OfficeHost::requireRibbon() const {
     auto ribbon = ribbonIn(requireMainWindow());
     if (!ribbon) throw ExecError::noRibbon();
     return std::move(*ribbon);
+}
+
+std::vector<AXSnap> OfficeHost::ribbonRow(const AXNode& ribbon) const {
+    const bool remembered = cache_->ribbon && cache_->ribbon->isSameElement(ribbon);
+    std::vector<AXSnap> row;
+    for (auto& child : ribbon.children()) {
+        const auto known = !remembered ? cache_->row.end()
+                                       : std::ranges::find_if(cache_->row, [&](const AXSnap& snap) {
+                                             return snap.node.isSameElement(child);
+                                         });
+        if (known != cache_->row.end()) {
+            row.push_back(*known);
+        } else if (auto snap = snapshot(child, 0, {}); !snap.empty()) {
+            row.push_back(std::move(snap.front()));
+        }
+    }
+    if (remembered) cache_->row = row;
+    return row;
+}
+
+std::optional<std::string> OfficeHost::shownTab(const AXNode& ribbon) const {
+    static const std::vector<std::string> attributes{"AXValueDescription", "AXValue"};
+    if (!ribbon.el()) return std::nullopt;
+    const auto read = ribbon.el()->copyMultipleAttributeValues(attributes);
+    if (read.status != AXStatus::success) return std::nullopt;
+    for (const auto& entry : read.entries) {
+        const auto* text = entry.value ? std::get_if<std::string>(&*entry.value) : nullptr;
+        if (text && !text->empty()) return *text;
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -87,15 +208,17 @@ std::vector<AXNode> childrenWithRole(const AXNode& parent, std::string_view role
 
 bool isSelected(const AXNode& tab) { return tab.intValue() == 1; }
 
-bool titleMatches(const AXNode& node, const std::string& normalizedName) {
-    return normalize(node.title()) == normalizedName;
-}
 
 }  // namespace
 
 std::vector<AXNode> OfficeHost::tabs() const {
     const auto ribbon = this->ribbon();
-    return ribbon ? childrenWithRole(*ribbon, "AXRadioButton") : std::vector<AXNode>{};
+    if (!ribbon) return {};
+    std::vector<AXNode> tabs;
+    for (auto& snap : ribbonRow(*ribbon)) {
+        if (snap.role == "AXRadioButton") tabs.push_back(std::move(snap.node));
+    }
+    return tabs;
 }
 
 std::optional<std::string> OfficeHost::selectedTabName() const {
@@ -106,23 +229,33 @@ std::optional<std::string> OfficeHost::selectedTabName() const {
 }
 
 std::optional<AXNode> OfficeHost::tab(const std::string& name) const {
+    const auto ribbon = this->ribbon();
+    if (!ribbon) return std::nullopt;
     const std::string wanted = normalize(name);
-    for (const auto& tab : tabs()) {
-        if (titleMatches(tab, wanted)) return tab;
+    for (auto& snap : ribbonRow(*ribbon)) {
+        if (snap.role == "AXRadioButton" && normalize(snap.title) == wanted) return std::move(snap.node);
     }
     return std::nullopt;
 }
 
 std::optional<AXNode> OfficeHost::tabContent(const AXNode& ribbon, const std::string& name) const {
     const std::string wanted = normalize(name);
-    const auto areas = childrenWithRole(ribbon, "AXScrollArea");
-    for (const auto& area : areas) {
-        if (normalize(area.desc()).starts_with(wanted + " tab")) return area;
+    const auto row = ribbonRow(ribbon);
+    std::vector<const AXSnap*> areas;
+    for (const auto& snap : row) {
+        if (snap.role != "AXScrollArea") continue;
+        if (normalize(snap.desc).starts_with(wanted + " tab")) return snap.node;
+        areas.push_back(&snap);
     }
     if (areas.size() != 1) return std::nullopt;
-    // A single undescribed area shows whichever tab is selected.
-    for (const auto& tab : childrenWithRole(ribbon, "AXRadioButton")) {
-        if (isSelected(tab)) return titleMatches(tab, wanted) ? std::optional(areas.front()) : std::nullopt;
+    // A single undescribed area shows whichever tab is selected, which the ribbon names in one request.
+    if (const auto shown = shownTab(ribbon)) {
+        return normalize(*shown) == wanted ? std::optional(areas.front()->node) : std::nullopt;
+    }
+    for (const auto& tab : row) {
+        if (tab.role == "AXRadioButton" && isSelected(tab.node)) {
+            return normalize(tab.title) == wanted ? std::optional(areas.front()->node) : std::nullopt;
+        }
     }
     return std::nullopt;
 }
@@ -130,28 +263,33 @@ std::optional<AXNode> OfficeHost::tabContent(const AXNode& ribbon, const std::st
 AXNode OfficeHost::selectTab(const std::string& name) const {
     const auto ribbon = requireRibbon();
     const std::string wanted = normalize(name);
-    const auto row = ribbon.children();
-    std::optional<AXNode> tab;
-    for (const auto& candidate : row) {
-        if (candidate.role() == "AXRadioButton" && titleMatches(candidate, wanted)) {
-            tab = candidate;
-            break;
-        }
-    }
-    if (!tab) {
+    const auto row = ribbonRow(ribbon);
+    const auto found = std::ranges::find_if(
+        row, [&](const AXSnap& snap) { return snap.role == "AXRadioButton" && normalize(snap.title) == wanted; });
+    if (found == row.end()) {
         try {
             return selectOverflowTab(ribbon, name);
         } catch (const ExecError& error) {
             // A row that went stale while it was read hides every tab.
-            if (std::ranges::any_of(row, [](const AXNode& node) { return node.isGone(); })) throw error.becauseGone();
+            if (std::ranges::any_of(row, [](const AXSnap& snap) { return snap.node.isGone(); })) {
+                throw error.becauseGone();
+            }
             throw;
         }
     }
+    const AXNode& tab = found->node;
     // NOTE: pressing the selected tab collapses Office's ribbon, so a tab already showing is left alone.
-    if (isSelected(*tab) && tabContent(ribbon, name)) return *tab;
-    if (!tab->press() && tab->isGone()) throw ExecError::tabNotFound(name).becauseGone();
-    (void)poll(clock(), kTabContentWaitMs, kPollIntervalMs, [&] { return tabContent(ribbon, name); });
-    return *tab;
+    const auto shown = shownTab(ribbon);
+    const bool showing = shown ? normalize(*shown) == wanted : isSelected(tab);
+    if (showing && tabContent(ribbon, name)) return tab;
+    if (!tab.press() && tab.isGone()) throw ExecError::tabNotFound(name).becauseGone();
+    // The ribbon names the tab it shows in one request: the content is looked for once it says so.
+    (void)poll(clock(), kTabContentWaitMs, kPollIntervalMs, [&]() -> std::optional<AXNode> {
+        const auto now = shownTab(ribbon);
+        if (now && normalize(*now) != wanted) return std::nullopt;
+        return tabContent(ribbon, name);
+    });
+    return tab;
 }
 
 AXNode OfficeHost::selectOverflowTab(const AXNode& ribbon, const std::string& name) const {

@@ -1,10 +1,15 @@
 #pragma once
 // The adapter to one running Office application: windows, ribbon, tabs, controls, popups, menus,
-// dialogs and synthetic keys. No state beyond the process: every operation reads the tree afresh.
-// Operations block the calling thread (a worker, never the main or tap thread).
+// dialogs and synthetic keys. The main window, the ribbon and its row of tabs are remembered between
+// operations (`TreeCache`, shared by copies of a host) and checked at the start of each step
+// (`checkRemembered`); everything else is read afresh.
+// Operations block the calling thread (a worker, never the main or tap thread); a host and its copies
+// are used by one thread at a time.
 #include "VelloquartCore/AXKit/AXNode.h"
+#include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/Keymap/ControlRef.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
+#include "VelloquartCore/OfficeHost/TreeCache.h"
 #include "VelloquartCore/Platform/CorePlatform.h"
 
 #include <cstdint>
@@ -39,6 +44,15 @@ public:
     const std::string& bundleID() const { return bundleID_; }
     Clock& clock() const { return platform_.clock; }
 
+    // --- What is remembered
+    // Checks what was read before against the application, in a batched request for the window and
+    // one for the ribbon, and forgets what no longer holds: a window gone or no longer answering drops
+    // everything, a ribbon gone or a row of other elements drops the ribbon and its row. Returns
+    // whether the window moved or changed size (frames read before are then out of date).
+    bool checkRemembered() const;
+    // Forgets everything read before: an element met during a step had gone stale.
+    void forgetRemembered() const { cache_->forgetAll(); }
+
     // --- Windows, ribbon and tabs
     std::vector<AXNode> windows() const;
     // The main window; a hung application costs one request's time-out, not one per fallback.
@@ -54,6 +68,11 @@ public:
     std::optional<std::string> selectedTabName() const;
     std::optional<AXNode> tab(const std::string& name) const;
     std::optional<AXNode> tabContent(const AXNode& ribbon, const std::string& name) const;
+    // The ribbon's children with their labels: one request, and one more for each element not seen
+    // in the row before.
+    std::vector<AXSnap> ribbonRow(const AXNode& ribbon) const;
+    // The tab the ribbon says it shows (its value); nothing while it is collapsed or says nothing.
+    std::optional<std::string> shownTab(const AXNode& ribbon) const;
     // Selects the tab and waits up to 0.8 s for its content. Throws noRibbon, notResponding or
     // tabNotFound.
     AXNode selectTab(const std::string& name) const;
@@ -61,6 +80,8 @@ public:
     // --- Controls, popups, menus and dialogs
     // How deep a search for a control looks below a tab's content area, and for an item below a popup.
     static constexpr int kTabContentDepth = 8;
+    // How deep below the main window the ribbon is looked for.
+    static constexpr int kRibbonDepth = 3;
     static constexpr int kPopupDepth = 12;
 
     // Throws noRibbon, notResponding, tabNotFound or controlNotFound.
@@ -105,6 +126,7 @@ private:
 
     CorePlatform platform_;
     Timeouts timeouts_;
+    std::shared_ptr<TreeCache> cache_ = std::make_shared<TreeCache>();
     std::int32_t pid_;
     AXNode app_;
     std::string bundleID_;

@@ -1,0 +1,41 @@
+#pragma once
+// What an OfficeHost has read of its application's tree and may use again without asking: the main
+// window and where it stood, the ribbon, and the ribbon's row of children. Shared by the copies of
+// one host, so that it lives as long as the host the KeyTip controller keeps for an application,
+// across sessions. Every step begins with OfficeHost::checkRemembered, which keeps only what still
+// holds.
+// Not thread-safe: one host and its copies are used by one thread at a time (the work queue).
+#include <optional>
+#include <vector>
+
+#include "VelloquartCore/AXKit/AXNode.h"
+#include "VelloquartCore/AXKit/AXSnap.h"
+#include "VelloquartCore/Platform/AXValue.h"
+
+namespace velloquart {
+
+struct TreeCache {
+    std::optional<AXNode> window;
+    // The window's AXPosition and AXSize when it was found: a move or a resize changes them.
+    std::optional<AXValue> windowPosition;
+    std::optional<AXValue> windowSize;
+    std::optional<AXNode> ribbon;
+    // The ribbon's children as last read, with their labels; a row of other elements is read again.
+    std::vector<AXSnap> row;
+    // The last check went unanswered: until the next check, the application counts as not answering
+    // rather than being asked again.
+    bool silent = false;
+
+    void forgetRibbon() {
+        ribbon.reset();
+        row.clear();
+    }
+    void forgetAll() {
+        window.reset();
+        windowPosition.reset();
+        windowSize.reset();
+        forgetRibbon();
+    }
+};
+
+}  // namespace velloquart
