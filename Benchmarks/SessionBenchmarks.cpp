@@ -4,14 +4,14 @@
 //
 // BM_KeyCosts breaks such sessions down key by key at 1, 5 and 10 ms per request. Its counters are
 // named KEY.QUANTITY: KEY is "tap" for the Option tap (tap1 and tap2 for two in a row), "cancel",
-// the letter typed, "HOI" for the entry performed outright, "question" for the tap's cell-mode
-// question; QUANTITY is
+// the letter typed, "HOI" for the entry performed outright, "question1" and "question2" for two
+// cell-mode questions in a row from the tap's one probe; QUANTITY is
 //   requests        accessibility requests made for that key
 //   ms_to_show      virtual ms from the key's command to the HUD's show
 //   ms_to_badges    … to the first show whose items carry frames
 //   ms_to_command   … to the command Office performs
-//   ms              (question) virtual ms the tap thread spent on it
-//   answer_right    (question) 1 when the answer is right: Excel is in Edit mode, so no chords
+//   ms              (questions) virtual ms the tap thread spent on it
+//   answer_right    (questions) 1 when the answer is right: Excel is in Edit mode, so no chords
 // A quantity that does not happen for a key (no show after I, no command after H) is left out.
 #include <benchmark/benchmark.h>
 
@@ -261,17 +261,23 @@ public:
             OfficeHost(desk_.corePlatform(), office_.pid(), model_.bundleIdentifier), scripts_, keymap.unsafe, cycles);
         meter_.measure(meter_.beginKey(name), [&] { (void)executor.run(entry); });
     }
-    // The cell-mode question asked on the tap thread with Excel in Edit mode: its requests, its time
-    // and whether its answer is right.
-    std::map<std::string, double> cellModeQuestion() {
+    // The cell-mode question asked twice on the tap thread by one probe, with Excel in Edit mode: the
+    // first finds the status bar's mode field, the second reads the field it kept. For each, its
+    // requests, its time and whether its answer is right.
+    std::map<std::string, double> cellModeQuestions() {
         office_.setCellMode(sim::CellEditor::Mode::edit);
-        const double start = desk_.clock().now();
-        const std::size_t requests = office_.requests().total();
-        // The tap's question whether Option+letter is free for KeyTips, which Excel answers by its cell mode.
-        const bool allowed = CellModeProbe(desk_.corePlatform()).keysAreFree(*desk_.workspace().frontmostApplication());
-        return {{"question.requests", static_cast<double>(office_.requests().total() - requests)},
-                {"question.ms", msBetween(start, desk_.clock().now())},
-                {"question.answer_right", allowed ? 0.0 : 1.0}};
+        CellModeProbe probe(desk_.corePlatform());
+        std::map<std::string, double> counters;
+        for (const std::string question : {"question1", "question2"}) {
+            const double start = desk_.clock().now();
+            const std::size_t requests = office_.requests().total();
+            // The tap's question whether Option+letter is free for KeyTips, which Excel answers by its cell mode.
+            const bool allowed = probe.keysAreFree(*desk_.workspace().frontmostApplication());
+            counters[question + ".requests"] = static_cast<double>(office_.requests().total() - requests);
+            counters[question + ".ms"] = msBetween(start, desk_.clock().now());
+            counters[question + ".answer_right"] = allowed ? 0.0 : 1.0;
+        }
+        return counters;
     }
     // The ribbon shows this tab before anything is measured; false when it does not.
     bool startOnTab(const std::string& tab) {
@@ -339,7 +345,7 @@ std::map<std::string, double> runScenario(Scenario scenario, const Keymap::Ptr& 
             run.waitFor("cancel", Command::cancel());
             run.waitFor("tap2", Command::start());
             break;
-        case Scenario::cellMode: return run.cellModeQuestion();
+        case Scenario::cellMode: return run.cellModeQuestions();
     }
     if (run.meter().commandsPerformed(kHoiCommand) != entries) wrong = "H O I did not run as often as typed";
     return run.meter().counters();
@@ -375,7 +381,8 @@ void perRequestMs(benchmark::internal::Benchmark* benchmark) {
 }
 
 // The scenarios: the slow session on Home and from the Insert tab (H switches tabs), the same keys
-// typed ahead, the entry performed outright, two Option taps in one window, the tap's cell-mode question.
+// typed ahead, the entry performed outright, two Option taps in one window, the tap's cell-mode
+// question asked twice.
 BENCHMARK_CAPTURE(BM_KeyCosts, slow_from_home, Scenario::slowFromHome)->Apply(perRequestMs);
 BENCHMARK_CAPTURE(BM_KeyCosts, slow_from_insert, Scenario::slowFromInsert)->Apply(perRequestMs);
 BENCHMARK_CAPTURE(BM_KeyCosts, typed_ahead, Scenario::typedAhead)->Apply(perRequestMs);

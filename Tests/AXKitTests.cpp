@@ -123,6 +123,13 @@ TEST_F(ElementsTest, FrameNeedsBothPositionAndSize) {
     const AXNode noSize = byId("noSize");
     EXPECT_TRUE(noSize.attr("AXPosition"));
     EXPECT_EQ(noSize.frame(), std::nullopt);
+    for (const auto* id : {"framed", "noSize", "titled", "colon", "mistyped", "disabled"}) {
+        SCOPED_TRACE(id);
+        const auto snap = snapOf(id);
+        ASSERT_TRUE(snap);
+        EXPECT_EQ(snap->frame, byId(id).frame()) << "a snapshot frames an element as a live read does";
+    }
+    EXPECT_EQ(snapOf("framed")->frame, (AXRect{10, 20, 30, 40}));
 }
 
 TEST_F(ElementsTest, ActionsReportWhetherThePlatformSucceeded) {
@@ -488,8 +495,10 @@ TEST(SnapshotReads, AnUnreadableElementIsLeftOutWithItsSubtreeAndTheWalkGoesOn) 
     const std::vector<Case> cases = {
         {"answers", [](ScriptedElement&) {}, {"Root", "A", "B", "B1", "C"}},
         {"request fails", [](ScriptedElement& b) { b.batchedStatus = AXStatus::cannotComplete; }, {"Root", "A", "C"}},
-        {"five entries", [](ScriptedElement& b) { b.batchedEntries = 5; }, {"Root", "A", "C"}},
-        {"seven entries", [](ScriptedElement& b) { b.batchedEntries = 7; }, {"Root", "A", "C"}},
+        {"an entry short", [](ScriptedElement& b) { b.batchedEntries = snapAttrs().size() - 1; }, {"Root", "A", "C"}},
+        {"an entry too many",
+         [](ScriptedElement& b) { b.batchedEntries = snapAttrs().size() + 1; },
+         {"Root", "A", "C"}},
         {"children not a list",
          [](ScriptedElement& b) { b.attributes["AXChildren"] = std::string("B1"); },
          {"Root", "A", "B", "C"}},
@@ -503,6 +512,33 @@ TEST(SnapshotReads, AnUnreadableElementIsLeftOutWithItsSubtreeAndTheWalkGoesOn) 
         std::vector<std::string> titles;
         for (const auto& snap : snapshot(AXNode(root), 8, structuralRoles())) titles.push_back(snap.title);
         EXPECT_EQ(titles, c.titles);
+    }
+}
+
+TEST(SnapshotReads, AFrameNeedsAPointAndASizeAsInALiveRead) {
+    struct Case {
+        const char* what;
+        std::optional<AXValue> position;
+        std::optional<AXValue> size;
+        std::optional<AXRect> frame;
+    };
+    const std::vector<Case> cases = {
+        {"both", AXPoint{5, 6}, AXSize{70, 22}, AXRect{5, 6, 70, 22}},
+        {"zero size", AXPoint{-40, 0}, AXSize{0, 0}, AXRect{-40, 0, 0, 0}},  // kept: the caller decides
+        {"no size", AXPoint{5, 6}, std::nullopt, std::nullopt},
+        {"no position", std::nullopt, AXSize{70, 22}, std::nullopt},
+        {"position as text", std::string("5, 6"), AXSize{70, 22}, std::nullopt},
+        {"size as a point", AXPoint{5, 6}, AXPoint{70, 22}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto button = scripted("AXButton", "B");
+        if (c.position) button->attributes["AXPosition"] = *c.position;
+        if (c.size) button->attributes["AXSize"] = *c.size;
+        const auto snaps = snapshot(AXNode(scripted("AXList", "Root", {button})), 1, {});
+        ASSERT_EQ(snaps.size(), 2u);
+        EXPECT_EQ(snaps[1].frame, c.frame);
+        EXPECT_EQ(AXNode(button).frame(), c.frame) << "a live read frames it alike";
     }
 }
 

@@ -233,6 +233,50 @@ TEST(AnchorFinder, ANodeWhoseChildrenNameNoControlReadsNothing) {
     EXPECT_EQ(d.office.requests().total(), 0u);
 }
 
+TEST(AnchorFinder, BadgesCostNoRequestBeyondTheSearchAndHiddenControlsGetNone) {
+    // The same nodes as kKeymap's, whose children send the same searches but find nothing to anchor.
+    const auto unanchored = Keymap::parse(R"(
+H      No such tab             > ribbon Window
+3      Past the toolbar's end  = qat 3
+H M    Missing                 = ribbon Home > Missing
+H V    Missing                 > ribbon Home > Missing
+H V Z  Missing item            = ribbon Home > Paste > Nothing
+)",
+                                          "unanchored");
+    ASSERT_TRUE(unanchored->issues.empty());
+    struct Case {
+        std::vector<std::string> keys;
+        std::size_t badges;
+        // The key of a control Office keeps hidden at a point's width, and its path.
+        std::string hidden;
+        std::string hiddenPath;
+    };
+    const std::vector<Case> cases = {
+        {{}, 5, "", ""},
+        {{"H"}, 7, "S", "Home > Shrink"},
+        {{"H", "V"}, 2, "L", "Home > Paste > Paste Link"},
+    };
+    AnchorDesk d;
+    d.openPaste();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.keys));
+        const auto node = unanchored->node(c.keys);
+        ASSERT_TRUE(node);
+        d.office.requests().resetCounts();
+        EXPECT_EQ(AnchorFinder(d.host).anchors(*node), Anchors{});
+        const std::size_t search = d.office.requests().total();
+        EXPECT_GT(search, 0u);
+
+        d.office.requests().resetCounts();
+        const Anchors badges = d.anchorsAt(c.keys);
+        EXPECT_EQ(d.office.requests().total(), search) << "every badge's frame comes with the search";
+        EXPECT_EQ(badges.size(), c.badges);
+        if (c.hidden.empty()) continue;
+        EXPECT_LE(d.frame(c.hiddenPath).width, 1) << "the control is in the tree, a point wide";
+        EXPECT_FALSE(badges.contains(c.hidden));
+    }
+}
+
 TEST(AnchorFinder, BuiltInExcelKeysAnchorToRealTabsAndControls) {
     const FileSystemFolders folders(
         std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder());

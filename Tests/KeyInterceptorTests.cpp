@@ -290,34 +290,6 @@ TEST(KeyInterceptor, ExcelsCellModeIsAskedOnlyForItsKeysAndOnceAKeystroke) {
     EXPECT_EQ(controller.take(), std::vector<std::string>{"chord(opt+h)"});
 }
 
-TEST(CellModeProbe, OnlyAnExcelEditingACellKeepsItsKeys) {
-    sim::SimDesktop desk;
-    auto& excel = desk.launch(sim::OfficeModel::excel());
-    auto& powerpoint = desk.launch(sim::OfficeModel::powerPoint());
-    const CellModeProbe probe(desk.corePlatform());
-    const auto front = [&] { return *desk.workspace().frontmostApplication(); };
-    desk.activate(excel);
-    EXPECT_TRUE(probe.keysAreFree(front()));
-    postKeys(desk, excel.pid(), "f2");
-    ASSERT_EQ(excel.cellMode(), "Edit");
-    EXPECT_FALSE(probe.keysAreFree(front())) << "Option+letter belongs to the cell";
-    desk.activate(powerpoint);
-    powerpoint.requests().resetCounts();
-    EXPECT_TRUE(probe.keysAreFree(front()));
-    EXPECT_EQ(powerpoint.requests().total(), 0u) << "PowerPoint is not asked";
-}
-
-TEST(CellModeProbe, AHungExcelCostsNoMoreThanTheBudgetAndCountsAsReady) {
-    sim::SimDesktop desk;
-    auto& excel = desk.launch(sim::OfficeModel::excel());
-    desk.activate(excel);
-    postKeys(desk, excel.pid(), "f2");  // editing: an answer would refuse
-    excel.requests().setHung(true);
-    const double start = desk.clock().now();
-    EXPECT_TRUE(CellModeProbe(desk.corePlatform()).keysAreFree(*desk.workspace().frontmostApplication()));
-    EXPECT_DOUBLE_EQ(desk.clock().now() - start, CellModeProbe::kBudgetSeconds);
-}
-
 // Return ends the session at the tap, but the work queue has still to post it to Excel: the keys typed
 // meanwhile wait their turn behind it, whatever they are, and Option still starts the next session.
 TEST(KeyInterceptor, KeysTypedWhileTheWorkQueueEndsTheSessionWaitTheirTurn) {

@@ -59,14 +59,18 @@ bool AXNode::enabled() const {
     return flag ? *flag : true;
 }
 
-std::optional<AXRect> AXNode::frame() const {
-    const auto position = attr("AXPosition");
+std::optional<AXRect> frameOf(const std::optional<AXValue>& position, const std::optional<AXValue>& size) {
     const auto* point = position ? std::get_if<AXPoint>(&*position) : nullptr;
-    if (!point) return std::nullopt;
-    const auto size = attr("AXSize");
     const auto* extent = size ? std::get_if<AXSize>(&*size) : nullptr;
-    if (!extent) return std::nullopt;
+    if (!point || !extent) return std::nullopt;
     return AXRect{point->x, point->y, extent->width, extent->height};
+}
+
+std::optional<AXRect> AXNode::frame() const {
+    // The size is asked for only when the position can make a frame: one request, not two.
+    const auto position = attr("AXPosition");
+    if (!position || !std::holds_alternative<AXPoint>(*position)) return std::nullopt;
+    return frameOf(position, attr("AXSize"));
 }
 
 std::vector<std::string> AXNode::actions() const {

@@ -3,6 +3,8 @@
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/Text/Canonical.h"
 
+#include <cstddef>
+
 namespace velloquart {
 
 const std::set<std::string, std::less<>>& structuralRoles() {
@@ -19,9 +21,16 @@ const std::set<std::string, std::less<>>& structuralRoles() {
     return roles;
 }
 
+namespace {
+
+// Where each attribute's answer stands in a snapshot's batched read.
+enum SnapEntry : std::size_t { kRole, kTitle, kDescription, kHelp, kEnabled, kPosition, kSize, kChildren };
+
+}  // namespace
+
 const std::vector<std::string>& snapAttrs() {
     static const std::vector<std::string> attributes = {
-        "AXRole", "AXTitle", "AXDescription", "AXHelp", "AXEnabled", "AXChildren"};
+        "AXRole", "AXTitle", "AXDescription", "AXHelp", "AXEnabled", "AXPosition", "AXSize", "AXChildren"};
     return attributes;
 }
 
@@ -59,18 +68,21 @@ void walk(const AXNode& node, int depth, int maxDepth, const std::set<std::strin
     auto result = node.el()->copyMultipleAttributeValues(snapAttrs());
     if (result.status != AXStatus::success || result.entries.size() != snapAttrs().size()) return;
     const auto& entries = result.entries;
-    std::string role = textEntry(entries[0]);
+    std::string role = textEntry(entries[kRole]);
     if (!skipRoles.contains(role)) {
-        const auto* enabled = entries[4].value ? std::get_if<bool>(&*entries[4].value) : nullptr;
+        const auto& enabledEntry = entries[kEnabled].value;
+        const auto* enabled = enabledEntry ? std::get_if<bool>(&*enabledEntry) : nullptr;
         out.push_back(AXSnap{node,
                              std::move(role),
-                             textEntry(entries[1]),
-                             textEntry(entries[2]),
-                             textEntry(entries[3]),
-                             enabled ? *enabled : true});
+                             textEntry(entries[kTitle]),
+                             textEntry(entries[kDescription]),
+                             textEntry(entries[kHelp]),
+                             enabled ? *enabled : true,
+                             frameOf(entries[kPosition].value, entries[kSize].value)});
     }
     if (depth >= maxDepth) return;
-    const auto* children = entries[5].value ? std::get_if<std::vector<AXElementRef>>(&*entries[5].value) : nullptr;
+    const auto& childrenEntry = entries[kChildren].value;
+    const auto* children = childrenEntry ? std::get_if<std::vector<AXElementRef>>(&*childrenEntry) : nullptr;
     if (!children) return;
     for (const auto& child : *children) walk(AXNode(child), depth + 1, maxDepth, skipRoles, out);
 }

@@ -4,6 +4,7 @@
 #include "VelloquartCore/AXKit/AXNode.h"
 #include "VelloquartCore/Keymap/ControlRef.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct AXSnap {
     std::string desc;  // as read, trailing colon included
     std::string help;
     bool enabled = true;
+    // Read in the same request as the labels; nothing when the element has no position or size.
+    std::optional<AXRect> frame;
 
     std::string name() const { return labelOf(title, desc, help); }
     bool matches(const ControlRef& ref) const;

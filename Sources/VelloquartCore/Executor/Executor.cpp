@@ -125,7 +125,7 @@ void Executor::quickAccess(std::int64_t position) {
     if (position < 1 || position > static_cast<std::int64_t>(buttons->size())) {
         throw ExecError::itemNotFound("Quick Access position " + std::to_string(position), "Quick Access Toolbar");
     }
-    if (!dryRun) (*buttons)[static_cast<std::size_t>(position - 1)].press();
+    if (!dryRun) (*buttons)[static_cast<std::size_t>(position - 1)].node.press();
 }
 
 void Executor::focus(const std::vector<ControlRef>& path) {

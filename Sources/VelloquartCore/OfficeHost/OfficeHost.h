@@ -103,6 +103,12 @@ public:
     void escape() const;
     // The text of Excel's status-bar mode field ("Ready", "Enter", "Edit" …), when there is one.
     std::optional<std::string> excelCellMode() const;
+    // Excel's status-bar mode field (the status bar's first static text) and what it showed when found.
+    struct CellModeField {
+        AXNode text;
+        std::string mode;
+    };
+    std::optional<CellModeField> excelCellModeField() const;
 
 private:
     struct MainWindowLookup {

@@ -5,11 +5,73 @@
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 #include "VelloquartCore/Text/Utf8.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
+
 namespace velloquart {
 
 namespace {
 // Paces the target application: it reads posted events from a queue it drains at its own speed.
 constexpr std::uint32_t kEventPauseMs = 8;
+
+// How many levels below the main window the status bar may lie.
+constexpr int kStatusBarDepth = 2;
+
+// One batched read of `attributes`, with their neutral values when the element did not answer them.
+class Reading {
+public:
+    Reading(const AXNode& node, std::span<const std::string> attributes)
+        : result_(node.el()->copyMultipleAttributeValues(attributes)), count_(attributes.size()) {}
+
+    bool answered() const { return !didNotAnswer(result_.status); }
+    std::string text(std::size_t index) const {
+        const auto* found = value(index) ? std::get_if<std::string>(value(index)) : nullptr;
+        return found ? *found : std::string();
+    }
+    std::vector<AXNode> elements(std::size_t index) const {
+        std::vector<AXNode> out;
+        if (const auto* list = value(index) ? std::get_if<std::vector<AXElementRef>>(value(index)) : nullptr) {
+            for (const auto& ref : *list) {
+                if (ref) out.emplace_back(ref);
+            }
+        }
+        return out;
+    }
+
+private:
+    const AXValue* value(std::size_t index) const {
+        if (result_.status != AXStatus::success || result_.entries.size() != count_) return nullptr;
+        const auto& entry = result_.entries[index];
+        return entry.value ? &*entry.value : nullptr;
+    }
+
+    AXMultipleResult result_;
+    std::size_t count_;
+};
+
+// The children of the "Status Bar" group below the main window. Searched level by level, one request
+// per element (its role, description and children at once): the status bar hangs high in the window's
+// tree, and a depth-first search would first walk every button and toolbar before it. Nothing when the
+// application stops answering.
+std::optional<std::vector<AXNode>> statusBarChildren(const AXNode& main) {
+    enum : std::size_t { kRole, kDescription, kChildren };
+    static const std::vector<std::string> attributes = {"AXRole", "AXDescription", "AXChildren"};
+    std::vector<AXNode> level = main.children();
+    for (int depth = 1; depth <= kStatusBarDepth; ++depth) {
+        std::vector<AXNode> below;
+        for (const auto& node : level) {
+            const Reading read(node, attributes);
+            if (!read.answered()) return std::nullopt;
+            auto children = read.elements(kChildren);
+            if (read.text(kRole) == "AXGroup" && read.text(kDescription) == "Status Bar") return children;
+            if (depth < kStatusBarDepth) std::ranges::move(children, std::back_inserter(below));
+        }
+        level = std::move(below);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void OfficeHost::post(const std::optional<KeyEvent>& event) const {
@@ -53,16 +115,25 @@ void OfficeHost::escape() const {
     }
 }
 
-std::optional<std::string> OfficeHost::excelCellMode() const {
+std::optional<OfficeHost::CellModeField> OfficeHost::excelCellModeField() const {
     const auto main = mainWindow();
     if (!main) return std::nullopt;
-    const auto statusBar =
-        main->first(2, [](const AXNode& node) { return node.role() == "AXGroup" && node.desc() == "Status Bar"; });
+    const auto statusBar = statusBarChildren(*main);
     if (!statusBar) return std::nullopt;
-    for (const auto& child : statusBar->children()) {
-        if (child.role() == "AXStaticText") return child.title();
+    enum : std::size_t { kRole, kTitle };
+    static const std::vector<std::string> attributes = {"AXRole", "AXTitle"};
+    for (const auto& child : *statusBar) {
+        const Reading read(child, attributes);
+        if (!read.answered()) return std::nullopt;
+        if (read.text(kRole) == "AXStaticText") return CellModeField{child, read.text(kTitle)};
     }
     return std::nullopt;
+}
+
+std::optional<std::string> OfficeHost::excelCellMode() const {
+    auto field = excelCellModeField();
+    if (!field) return std::nullopt;
+    return std::move(field->mode);
 }
 
 }  // namespace velloquart

@@ -2,15 +2,23 @@
 
 namespace velloquart {
 
-std::optional<std::vector<AXNode>> quickAccessButtons(const AXNode& mainWindow) {
+namespace {
+
+bool isButton(const AXSnap& snap) {
+    if (snap.role != "AXButton" && snap.role != "AXMenuButton" && snap.role != "AXCheckBox") return false;
+    const auto name = snap.name();
+    return !name.empty() && name != "Customize Quick Access Toolbar";
+}
+
+}  // namespace
+
+std::optional<std::vector<AXSnap>> quickAccessButtons(const AXNode& mainWindow) {
     const auto toolbar = mainWindow.first(2, [](const AXNode& node) { return node.role() == "AXToolbar"; });
     if (!toolbar) return std::nullopt;
-    return toolbar->all(3, [](const AXNode& node) {
-        const auto role = node.role();
-        if (role != "AXButton" && role != "AXMenuButton" && role != "AXCheckBox") return false;
-        const auto name = node.name();
-        return !name.empty() && name != "Customize Quick Access Toolbar";
-    });
+    // The toolbar is read whole, one batched request an element, rather than label by label.
+    auto buttons = snapshot(*toolbar, 3, {});
+    std::erase_if(buttons, [](const AXSnap& snap) { return !isButton(snap); });
+    return buttons;
 }
 
 }  // namespace velloquart

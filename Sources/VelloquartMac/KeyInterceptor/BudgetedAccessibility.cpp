@@ -73,7 +73,9 @@ private:
 }  // namespace
 
 BudgetedAccessibility::BudgetedAccessibility(AXSystem& system, Clock& clock, double budgetSeconds)
-    : system_(system), budget_(std::make_shared<const Budget>(Budget{clock, clock.now() + budgetSeconds})) {}
+    : system_(system), budget_(std::make_shared<Budget>(Budget{clock, budgetSeconds, clock.now() + budgetSeconds})) {}
+
+void BudgetedAccessibility::restart() { budget_->deadline = budget_->clock.now() + budget_->seconds; }
 
 AXElementRef BudgetedAccessibility::createApplication(std::int32_t pid) {
     auto application = system_.createApplication(pid);

@@ -16,18 +16,23 @@ public:
     // The budget starts now.
     BudgetedAccessibility(AXSystem& system, Clock& clock, double budgetSeconds);
 
+    // A whole budget again from now, for the elements handed out before as well (one question after
+    // another on kept elements). Not while a request is under way.
+    void restart();
+
     AXElementRef createApplication(std::int32_t pid) override;
     bool isProcessTrusted() const override { return system_.isProcessTrusted(); }
     bool isProcessTrustedWithPrompt() override { return system_.isProcessTrustedWithPrompt(); }
 
     struct Budget {
         Clock& clock;
+        double seconds;
         double deadline;
     };
 
 private:
     AXSystem& system_;
-    std::shared_ptr<const Budget> budget_;
+    std::shared_ptr<Budget> budget_;
 };
 
 }  // namespace velloquart

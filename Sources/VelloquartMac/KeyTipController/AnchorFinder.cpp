@@ -41,8 +41,9 @@ Overlay::ControlKind kindAt(std::size_t depth) {
 // Office hangs a menu or popover below its control in the tree rather than opening a window.
 bool hangsBelowItsControl(const AXSnap& snap) { return snap.role == "AXMenu" || snap.role == "AXPopover"; }
 
-void add(AnchorFinder::Anchors& anchors, const std::string& key, const AXNode& control, Overlay::ControlKind kind) {
-    const auto frame = control.frame();
+// The frame comes with the control's snapshot: a badge costs no request of its own.
+void add(AnchorFinder::Anchors& anchors, const std::string& key, const AXSnap& control, Overlay::ControlKind kind) {
+    const auto& frame = control.frame;
     // Office keeps hidden and collapsed controls in the tree with a width of a point or none.
     if (!frame || frame->width <= 1) return;
     anchors.emplace(key, AnchorFinder::Anchor{*frame, kind});
@@ -83,10 +84,10 @@ std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth) const {
     return found;
 }
 
-std::vector<AXNode> AnchorFinder::toolbarButtons() const {
+std::vector<AXSnap> AnchorFinder::toolbarButtons() const {
     const auto window = host_.mainWindow();
     if (!window) return {};
-    return quickAccessButtons(*window).value_or(std::vector<AXNode>{});
+    return quickAccessButtons(*window).value_or(std::vector<AXSnap>{});
 }
 
 AnchorFinder::Anchors AnchorFinder::anchors(const KeyNode& node) const {
@@ -108,7 +109,7 @@ AnchorFinder::Anchors AnchorFinder::anchors(const KeyNode& node) const {
     if (!controls.empty()) {
         const auto snaps = candidates(depth);
         for (const auto& [key, ref] : controls) {
-            if (const auto control = find(snaps, *ref)) add(result, key, control->node, kindAt(depth));
+            if (const auto control = find(snaps, *ref)) add(result, key, *control, kindAt(depth));
         }
     }
     if (!positions.empty()) {

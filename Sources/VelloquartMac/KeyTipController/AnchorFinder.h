@@ -2,7 +2,8 @@
 // Where the KeyTip badges go: for the node a session stands on, the screen rectangle of each child's
 // control that can be found, and what kind of control it is. Made for one overlay refresh; keeps
 // nothing, so every call reads the application's tree afresh. Its reads are accessibility requests:
-// call it on the work queue.
+// call it on the work queue. The frames come with the snapshots it searches, so a badge costs no
+// request of its own.
 #include "VelloquartCore/AXKit/AXRect.h"
 #include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/Keymap/KeyNode.h"
@@ -44,7 +45,7 @@ private:
     // popup window, else in the ribbon), else the front popup window's.
     std::vector<AXSnap> frontPopupItems() const;
     // The toolbar's buttons when the main window has them.
-    std::vector<AXNode> toolbarButtons() const;
+    std::vector<AXSnap> toolbarButtons() const;
 
     OfficeHost host_;
 };
