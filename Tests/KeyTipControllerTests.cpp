@@ -181,7 +181,8 @@ TEST_F(KeyTipControllerTest, HalfTypedAndUnknownKeysKeepThePosition) {
     EXPECT_EQ(overlay.take(), std::vector<std::string>{"show [Y] " + root}) << "the root's title, items and badges";
     typeSlowly("Q");
     EXPECT_EQ(overlay.take(), (std::vector<std::string>{"nudge", "show [] " + root}));
-    EXPECT_EQ(excel.requests().total(), 0u) << "the badges found for the root are drawn again without a look";
+    // Per key, only the check that the window and the ribbon are where they were.
+    EXPECT_EQ(excel.requests().total(), 4u) << "the badges found for the root are drawn again without a look";
     EXPECT_TRUE(controller->sessionActive());
 }
 
@@ -275,7 +276,8 @@ TEST_F(KeyTipControllerTest, ABadgeToggleRefreshesAndBadgesOffAskForNoAnchors) {
 
     send({Command::toggleBadges()});
     EXPECT_NE(overlay.take().at(0).find('@'), std::string::npos);
-    EXPECT_EQ(excel.requests().count(SimRequest::copyMultiple), 0u) << "the badges found before are drawn again";
+    EXPECT_EQ(excel.requests().count(SimRequest::copyMultiple), 2u)
+        << "only the check of window and ribbon: the badges found before are drawn again";
     send({Command::key("O")});
     EXPECT_NE(overlay.take().back().find('@'), std::string::npos);
     EXPECT_GT(excel.requests().count(SimRequest::copyMultiple), 0u) << "a new level is looked at";

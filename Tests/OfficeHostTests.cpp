@@ -133,12 +133,14 @@ TEST(OfficeHostWindows, WithoutAMainWindowAttributeTheFirstStandardWindowIsMain)
 
     d.desk.terminate(d.office);
     EXPECT_TRUE(d.host.windows().empty());
+    EXPECT_TRUE(d.host.checkRemembered()) << "the window is gone";
     EXPECT_FALSE(d.host.mainWindow());
     EXPECT_FALSE(d.host.focusedWindow());
 }
 
 // --- Ribbon and tabs
 
+// Level by level below the main window, never inside a toolbar.
 TEST(OfficeHostRibbon, PrefersTheTabGroupDescribedRibbonElseTakesTheFirstWithinThreeLevels) {
     struct Case {
         std::string description;
@@ -149,12 +151,12 @@ TEST(OfficeHostRibbon, PrefersTheTabGroupDescribedRibbonElseTakesTheFirstWithinT
     const std::vector<Case> cases = {
         {"ribbon", 0, true, "ribbon"},
         {"Ribbon", 0, true, "Ribbon"},
-        {"RIBBON", 2, true, "RIBBON"},   // three levels below the window
-        {"Ruban", 0, false, "Ruban"},    // localised: the only tab group
-        {"Ruban", 0, true, "One area"},  // the first tab group in pre-order
+        {"RIBBON", 2, true, "RIBBON"},  // three levels below the window
+        {"Ruban", 0, false, "Ruban"},   // localised: the only tab group
+        {"Ruban", 0, true, "Ruban"},    // the toolbar's insides are never looked at
         {"", 0, false, ""},
-        {"ribbon bar", 0, true, "One area"},
-        {"ribbon", 3, true, "One area"},  // four levels down is out of reach
+        {"ribbon bar", 0, true, "ribbon bar"},
+        {"ribbon", 3, true, "none"},  // four levels down is out of reach
         {"ribbon", 3, false, "none"},
     };
     for (const auto& c : cases) {
@@ -166,7 +168,7 @@ TEST(OfficeHostRibbon, PrefersTheTabGroupDescribedRibbonElseTakesTheFirstWithinT
         HostDesk d(std::move(model));
         const auto ribbon = d.host.ribbon();
         EXPECT_EQ(ribbon ? ribbon->desc() : "none", c.found);
-        EXPECT_EQ(d.host.tabs().size(), c.found == "none" ? 0u : (c.found == "One area" ? 1u : 5u));
+        EXPECT_EQ(d.host.tabs().size(), c.found == "none" ? 0u : 5u);
     }
 }
 
@@ -349,6 +351,7 @@ TEST_F(OfficeHostTest, FindControlSearchesTheShowingTabsContentThroughItsContain
 }
 
 TEST_F(OfficeHostTest, FindControlReadsTheContentWithOneBatchedRequestPerElement) {
+    ASSERT_TRUE(host.tab("Home"));  // the ribbon's row, read once and remembered
     office.requests().resetCounts();
     EXPECT_EQ(outcome([&] {
                   return host.findControl({"Nothing", std::nullopt, 1, false}, "Home");

@@ -34,6 +34,8 @@ AXNode Executor::reach(const std::vector<ControlRef>& path, bool pressLast, bool
             return walk(path, pressLast, openLast);
         } catch (const ExecError& error) {
             if (!error.elementWentStale() || walks > path.size()) throw;
+            // A new layout: nothing read before is trusted on the next walk.
+            host_.forgetRemembered();
         }
     }
 }

@@ -39,6 +39,8 @@ std::optional<Executor::Failure> Executor::attempt(const Alternative& steps, dou
 ExecResult Executor::run(const KeyNode& node) {
     const double t0 = host_.clock().now();
     if (node.alternatives.empty()) return {false, std::nullopt, {}, msSince(t0)};
+    // What the host remembers from earlier steps is only used once it has been checked.
+    (void)host_.checkRemembered();
     const auto& first = node.alternatives.front();
     if (!first.empty()) {
         if (const auto* cycle = first.front().as<Step::Cycle>()) return runCycle(node, cycle->id, t0);

@@ -90,6 +90,8 @@ bool OfficeHost::checkRemembered() const {
                        (w[kWindowPosition].value != cache.windowPosition || w[kWindowSize].value != cache.windowSize);
     cache.windowPosition = w[kWindowPosition].value;
     cache.windowSize = w[kWindowSize].value;
+    // The row's labels hold wherever the window is; its frames do not.
+    if (moved) cache.row.clear();
     if (!cache.ribbon || !cache.ribbon->el()) return moved;
     static const std::vector<std::string> ribbonAttributes{"AXRole", "AXChildren"};
     const auto ribbon = cache.ribbon->el()->copyMultipleAttributeValues(ribbonAttributes);
@@ -100,8 +102,8 @@ bool OfficeHost::checkRemembered() const {
         cache.forgetRibbon();
         return moved;
     }
-    const auto* children = r[kRibbonChildren].value ? std::get_if<std::vector<AXElementRef>>(&*r[kRibbonChildren].value)
-                                                     : nullptr;
+    const auto* children =
+        r[kRibbonChildren].value ? std::get_if<std::vector<AXElementRef>>(&*r[kRibbonChildren].value) : nullptr;
     if (!children || !sameElements(*children, cache.row)) cache.row.clear();
     return moved;
 }
@@ -124,9 +126,16 @@ std::optional<AXNode> OfficeHost::ribbonIn(const AXNode& main) const {
     // never looked at. Localised Office versions may describe the ribbon differently: the first tab
     // group counts when none is described "ribbon".
     static const std::vector<std::string> attributes{"AXRole", "AXDescription", "AXChildren"};
-    static const std::set<std::string, std::less<>> leaves{
-        "AXButton", "AXCheckBox", "AXImage", "AXMenuButton", "AXPopUpButton", "AXRadioButton",
-        "AXStaticText", "AXTabGroup", "AXTextField", "AXToolbar"};
+    static const std::set<std::string, std::less<>> leaves{"AXButton",
+                                                           "AXCheckBox",
+                                                           "AXImage",
+                                                           "AXMenuButton",
+                                                           "AXPopUpButton",
+                                                           "AXRadioButton",
+                                                           "AXStaticText",
+                                                           "AXTabGroup",
+                                                           "AXTextField",
+                                                           "AXToolbar"};
     std::optional<AXNode> firstTabGroup;
     std::vector<AXNode> level{main};
     for (int depth = 0; depth <= kRibbonDepth && !level.empty(); ++depth) {
@@ -170,10 +179,9 @@ std::vector<AXSnap> OfficeHost::ribbonRow(const AXNode& ribbon) const {
     const bool remembered = cache_->ribbon && cache_->ribbon->isSameElement(ribbon);
     std::vector<AXSnap> row;
     for (auto& child : ribbon.children()) {
-        const auto known = !remembered ? cache_->row.end()
-                                       : std::ranges::find_if(cache_->row, [&](const AXSnap& snap) {
-                                             return snap.node.isSameElement(child);
-                                         });
+        const auto known = !remembered ? cache_->row.end() : std::ranges::find_if(cache_->row, [&](const AXSnap& snap) {
+            return snap.node.isSameElement(child);
+        });
         if (known != cache_->row.end()) {
             row.push_back(*known);
         } else if (auto snap = snapshot(child, 0, {}); !snap.empty()) {
@@ -207,7 +215,6 @@ std::vector<AXNode> childrenWithRole(const AXNode& parent, std::string_view role
 }
 
 bool isSelected(const AXNode& tab) { return tab.intValue() == 1; }
-
 
 }  // namespace
 

@@ -9,10 +9,7 @@ namespace velloquart {
 
 namespace {
 
-// The tab row sits right under the ribbon; a tab's controls and a popup's items are looked for as
-// deep as the host itself looks for them.
-constexpr int kTabRowDepth = 1;
-
+// A tab's controls and a popup's items are looked for as deep as the host itself looks for them.
 // The step that says where on screen the child's control is: its first ribbon, open, focus or qat
 // step, alternatives in order. Later alternatives are fallbacks, never anchors, so only the first
 // such step counts.
@@ -55,9 +52,9 @@ std::vector<AXSnap> AnchorFinder::tabContent() const {
     const auto ribbon = host_.ribbon();
     if (!ribbon) return {};
     std::vector<AXSnap> found;
-    for (const auto& child : ribbon->children()) {
-        if (child.role() != "AXScrollArea") continue;
-        auto content = snapshot(child, OfficeHost::kTabContentDepth, structuralRoles());
+    for (const auto& child : host_.ribbonRow(*ribbon)) {
+        if (child.role != "AXScrollArea") continue;
+        auto content = snapshot(child.node, OfficeHost::kTabContentDepth, structuralRoles());
         found.insert(found.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
     }
     return found;
@@ -78,7 +75,7 @@ std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth) const {
     const auto ribbon = host_.ribbon();
     if (!ribbon) return {};
     std::vector<AXSnap> found;
-    for (auto& snap : snapshot(*ribbon, kTabRowDepth, structuralRoles())) {
+    for (auto& snap : host_.ribbonRow(*ribbon)) {
         if (snap.role == "AXRadioButton") found.push_back(std::move(snap));
     }
     return found;

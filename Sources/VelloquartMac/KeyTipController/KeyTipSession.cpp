@@ -43,6 +43,10 @@ KeyTipSession::KeyTipSession(std::shared_ptr<const OfficeHost> host, Keymap::Ptr
     refresh();
 }
 
+void KeyTipSession::beginStep() {
+    if (host_->checkRemembered()) anchoredNode_.reset();
+}
+
 bool KeyTipSession::type(const std::string& key, const std::function<bool()>& keysWaiting) {
     const auto outcome = engine_.input(key);
     using Kind = SequenceEngine::Outcome::Kind;
@@ -54,13 +58,14 @@ bool KeyTipSession::type(const std::string& key, const std::function<bool()>& ke
             // Typed ahead, the intermediate nodes are not opened on screen; the session stays on a
             // sticky node, so that one always is.
             if (!keysWaiting() || node->sticky) {
+                beginStep();
                 if (executor_.openNavigational(*node) && opensPopup(*node)) ++openedPopupsByNavigation_;
                 setWantsNav(node->sticky);
             }
             if (!keysWaiting()) drawBadges();
             return true;
         }
-        case Kind::execute: return execute(outcome.path());
+        case Kind::execute: return execute(outcome.path());  // the executor checks what it uses
         case Kind::pending: break;
         case Kind::invalid: surroundings_.overlay.nudge(); break;
     }
@@ -87,6 +92,7 @@ bool KeyTipSession::execute(const std::vector<std::string>& path) {
 }
 
 bool KeyTipSession::back() {
+    beginStep();
     const auto previous = engine_.current();
     const bool hadLetters = !engine_.buffer().empty();
     if (!engine_.back()) {
@@ -138,6 +144,8 @@ void KeyTipSession::setWantsNav(bool wantsNav) {
 
 void KeyTipSession::refresh() {
     drawHud();
+    // With badges off nothing remembered is used, and nothing is checked.
+    if (surroundings_.badgesVisible) beginStep();
     drawBadges();
 }
 

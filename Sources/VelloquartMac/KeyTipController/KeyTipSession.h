@@ -64,6 +64,9 @@ public:
     int openedPopupsByNavigation() const { return openedPopupsByNavigation_; }
 
 private:
+    // Keeps of what the host remembers only what still holds, at the start of each step; a moved or
+    // resized window takes the badges found with it.
+    void beginStep();
     // Runs the entry at `path`; whether the session stays open after it.
     bool execute(const std::vector<std::string>& path);
     void postQuietly(const std::string& combo) const;
