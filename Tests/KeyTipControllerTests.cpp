@@ -2,6 +2,7 @@
 // work queue on a real thread, the applications on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Text/Join.h"
+#include "VelloquartMac/KeyTipController/AnchorFinder.h"
 #include "VelloquartMac/KeyTipController/KeyTipController.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
@@ -29,8 +31,14 @@ public:
     void show(std::vector<std::string> typed, std::string title, std::vector<Item> items, std::optional<AXRect>,
               bool badges) override {
         std::string line = "show [" + text::join(typed, " ") + "] \"" + title + "\"";
-        for (const auto& item : items) line += " " + item.key + (item.frame ? "@" : "") + (item.hasChildren ? "›" : "");
+        std::map<std::string, AXRect> frames;
+        for (const auto& item : items) {
+            line += " " + item.key + (item.frame ? "@" : "") + (item.hasChildren ? "›" : "");
+            if (item.frame) frames.emplace(item.key, *item.frame);
+        }
         record(line + (badges ? " badges" : ""));
+        const std::lock_guard guard(mutex_);
+        frames_ = std::move(frames);
     }
     void hide() override { record("hide"); }
     void nudge() override { record("nudge"); }
@@ -41,6 +49,11 @@ public:
         const std::lock_guard guard(mutex_);
         return std::exchange(lines_, {});
     }
+    // Where the last show put each badge.
+    std::map<std::string, AXRect> lastFrames() {
+        const std::lock_guard guard(mutex_);
+        return frames_;
+    }
 
 private:
     void record(std::string line) {
@@ -49,6 +62,7 @@ private:
     }
     std::mutex mutex_;
     std::vector<std::string> lines_;
+    std::map<std::string, AXRect> frames_;
 };
 
 Keymap::Ptr bundledKeymap(const std::string& prefix) {
@@ -297,6 +311,54 @@ TEST_F(KeyTipControllerTest, TheRootBadgesQuickAccessButtonsOrListsThemAsOneLine
     desk.activate(powerpoint);
     send({Command::start()});
     EXPECT_TRUE(overlay.take().at(1).starts_with("show [] \"PowerPoint\" "));
+}
+
+// What the host remembers of Excel's tree from one key or session to the next is checked first: a
+// window moved or a ribbon rebuilt in between is read again, so no badge stands at an old place and
+// the entry presses the control that is there now.
+TEST_F(KeyTipControllerTest, ARememberedTreeThatChangedIsReadAgain) {
+    struct Case {
+        std::string name;
+        std::function<void(sim::SimOffice&)> change;
+        bool betweenSessions;
+    };
+    const std::vector<Case> cases = {
+        {"window moved between sessions", [](sim::SimOffice& o) { o.moveWindow(40, 30); }, true},
+        {"ribbon rebuilt between sessions", [](sim::SimOffice& o) { o.relayOutNow(); }, true},
+        {"window moved between keys", [](sim::SimOffice& o) { o.moveWindow(-25, 12); }, false},
+        {"ribbon rebuilt between keys", [](sim::SimOffice& o) { o.relayOutNow(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto freshAnchors = [&](const std::vector<std::string>& keys) {
+            std::map<std::string, AXRect> frames;
+            const OfficeHost fresh(desk.corePlatform(), excel.pid(), excel.model().bundleIdentifier);
+            const auto keymap = controller->apps()->at(excel.model().bundleIdentifier).keymap;
+            for (const auto& [key, anchor] : AnchorFinder(fresh).anchors(*keymap->node(keys))) {
+                frames.emplace(key, anchor.frame);
+            }
+            return frames;
+        };
+        send({Command::start()});
+        typeSlowly("H");
+        if (c.betweenSessions) {
+            send({Command::cancel()});
+            c.change(excel);
+            send({Command::start()});
+            EXPECT_EQ(overlay.lastFrames(), freshAnchors({})) << "the tab row's badges";
+            typeSlowly("H");
+        } else {
+            c.change(excel);
+            typeSlowly("F");  // half of FG, FK, FS …: the Home tab's badges again
+        }
+        EXPECT_EQ(overlay.lastFrames(), freshAnchors({"H"})) << "the Home tab's badges";
+        if (!c.betweenSessions) send({Command::back()});  // the F goes
+        const auto before = excel.commandLog().size();
+        typeSlowly("O I");
+        EXPECT_EQ(excel.commandLog().size(), before + 1);
+        EXPECT_EQ(excel.commandLog().back(), "Home > Format > AutoFit Column Width");
+        overlay.take();
+    }
 }
 
 TEST_F(KeyTipControllerTest, AStartWhereNoKeymapIsFrontShowsNothingAndTheNextStartWorks) {

@@ -90,8 +90,8 @@ bool OfficeHost::checkRemembered() const {
                        (w[kWindowPosition].value != cache.windowPosition || w[kWindowSize].value != cache.windowSize);
     cache.windowPosition = w[kWindowPosition].value;
     cache.windowSize = w[kWindowSize].value;
-    // The row's labels hold wherever the window is; its frames do not.
-    if (moved) cache.row.clear();
+    // The labels hold wherever the window is; the frames do not.
+    if (moved) cache.forgetRow();
     if (!cache.ribbon || !cache.ribbon->el()) return moved;
     static const std::vector<std::string> ribbonAttributes{"AXRole", "AXChildren"};
     const auto ribbon = cache.ribbon->el()->copyMultipleAttributeValues(ribbonAttributes);
@@ -104,7 +104,7 @@ bool OfficeHost::checkRemembered() const {
     }
     const auto* children =
         r[kRibbonChildren].value ? std::get_if<std::vector<AXElementRef>>(&*r[kRibbonChildren].value) : nullptr;
-    if (!children || !sameElements(*children, cache.row)) cache.row.clear();
+    if (!children || !sameElements(*children, cache.row)) cache.forgetRow();
     return moved;
 }
 
@@ -190,6 +190,18 @@ std::vector<AXSnap> OfficeHost::ribbonRow(const AXNode& ribbon) const {
     }
     if (remembered) cache_->row = row;
     return row;
+}
+
+std::vector<AXSnap> OfficeHost::contentSnapshot(const AXNode& area) const {
+    for (const auto& content : cache_->contents) {
+        if (content.area.isSameElement(area)) return content.snaps;
+    }
+    auto snaps = snapshot(area, kTabContentDepth, structuralRoles());
+    // Only an area of the remembered row is kept: the row's check stands for it.
+    const bool inRow =
+        std::ranges::any_of(cache_->row, [&](const AXSnap& snap) { return snap.node.isSameElement(area); });
+    if (inRow) cache_->contents.push_back({area, snaps});
+    return snaps;
 }
 
 std::optional<std::string> OfficeHost::shownTab(const AXNode& ribbon) const {

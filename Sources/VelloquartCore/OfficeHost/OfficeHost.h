@@ -71,6 +71,9 @@ public:
     // The ribbon's children with their labels: one request, and one more for each element not seen
     // in the row before.
     std::vector<AXSnap> ribbonRow(const AXNode& ribbon) const;
+    // A tab content area's controls down to kTabContentDepth, read once while the area stays in the
+    // remembered row.
+    std::vector<AXSnap> contentSnapshot(const AXNode& area) const;
     // The tab the ribbon says it shows (its value); nothing while it is collapsed or says nothing.
     std::optional<std::string> shownTab(const AXNode& ribbon) const;
     // Selects the tab and waits up to 0.8 s for its content. Throws noRibbon, notResponding or

@@ -33,7 +33,7 @@ AXNode OfficeHost::findControl(const ControlRef& ref, const std::string& tab) co
         const auto error = ExecError::tabNotFound(tab);
         throw tabContent(ribbon, tab) ? error.becauseGone() : error;
     }
-    const auto found = find(snapshot(*content, kTabContentDepth, structuralRoles()), ref);
+    const auto found = find(contentSnapshot(*content), ref);
     if (found) return found->node;
     const auto error = ExecError::controlNotFound(ref.name, tab);
     throw content->isGone() ? error.becauseGone() : error;

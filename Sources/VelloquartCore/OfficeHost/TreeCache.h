@@ -22,13 +22,24 @@ struct TreeCache {
     std::optional<AXNode> ribbon;
     // The ribbon's children as last read, with their labels; a row of other elements is read again.
     std::vector<AXSnap> row;
+    // Snapshots of tab content areas, each with the area it was read from. An area stays the same
+    // element while its tab shows; one that left the row goes with the row.
+    struct Content {
+        AXNode area;
+        std::vector<AXSnap> snaps;
+    };
+    std::vector<Content> contents;
     // The last check went unanswered: until the next check, the application counts as not answering
     // rather than being asked again.
     bool silent = false;
 
+    void forgetRow() {
+        row.clear();
+        contents.clear();
+    }
     void forgetRibbon() {
         ribbon.reset();
-        row.clear();
+        forgetRow();
     }
     void forgetAll() {
         window.reset();

@@ -48,13 +48,14 @@ void add(AnchorFinder::Anchors& anchors, const std::string& key, const AXSnap& c
 
 }  // namespace
 
-std::vector<AXSnap> AnchorFinder::tabContent() const {
+std::vector<AXSnap> AnchorFinder::tabContent(bool afresh) const {
     const auto ribbon = host_.ribbon();
     if (!ribbon) return {};
     std::vector<AXSnap> found;
     for (const auto& child : host_.ribbonRow(*ribbon)) {
         if (child.role != "AXScrollArea") continue;
-        auto content = snapshot(child.node, OfficeHost::kTabContentDepth, structuralRoles());
+        auto content = afresh ? snapshot(child.node, OfficeHost::kTabContentDepth, structuralRoles())
+                              : host_.contentSnapshot(child.node);
         found.insert(found.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
     }
     return found;
@@ -62,7 +63,9 @@ std::vector<AXSnap> AnchorFinder::tabContent() const {
 
 std::vector<AXSnap> AnchorFinder::frontPopupItems() const {
     const auto windows = host_.popupWindows();
-    auto snaps = windows.empty() ? tabContent() : snapshot(windows.back(), OfficeHost::kPopupDepth, structuralRoles());
+    // A menu that hangs below its control changed the content since it was remembered: read afresh.
+    auto snaps =
+        windows.empty() ? tabContent(true) : snapshot(windows.back(), OfficeHost::kPopupDepth, structuralRoles());
     // Only one chain of menus is open at a time: the last in tree order hangs lowest, in front.
     const auto attached = std::find_if(snaps.rbegin(), snaps.rend(), hangsBelowItsControl);
     if (attached != snaps.rend()) return snapshot(attached->node, OfficeHost::kPopupDepth, structuralRoles());
@@ -71,7 +74,7 @@ std::vector<AXSnap> AnchorFinder::frontPopupItems() const {
 
 std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth) const {
     if (depth >= 2) return frontPopupItems();
-    if (depth == 1) return tabContent();
+    if (depth == 1) return tabContent(false);
     const auto ribbon = host_.ribbon();
     if (!ribbon) return {};
     std::vector<AXSnap> found;

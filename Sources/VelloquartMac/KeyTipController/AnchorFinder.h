@@ -39,8 +39,8 @@ public:
 private:
     // The elements the controls at `depth` are looked for among.
     std::vector<AXSnap> candidates(std::size_t depth) const;
-    // The showing tab's controls.
-    std::vector<AXSnap> tabContent() const;
+    // The showing tab's controls, as the host remembers them or, `afresh`, as they are now.
+    std::vector<AXSnap> tabContent(bool afresh) const;
     // The items of the popup in front: a menu or popover hanging below its control (in the front
     // popup window, else in the ribbon), else the front popup window's.
     std::vector<AXSnap> frontPopupItems() const;

@@ -503,6 +503,22 @@ void SimOffice::setRelayoutAfterTabSwitch(std::optional<double> delay) {
     relayoutDelay_ = delay;
 }
 
+void SimOffice::relayOutNow() {
+    std::lock_guard lock(mutex_);
+    relayOut();
+}
+
+void SimOffice::moveWindow(double dx, double dy) {
+    std::lock_guard lock(mutex_);
+    model_.window.position.x += dx;
+    model_.window.position.y += dy;
+    tree_.mainWindow->visit([dx, dy](SimNode& node) {
+        const auto found = node.attributes.find("AXPosition");
+        if (found == node.attributes.end()) return;
+        if (auto* point = std::get_if<AXPoint>(&found->second)) *point = {point->x + dx, point->y + dy};
+    });
+}
+
 void SimOffice::setDialogDelay(double seconds) {
     std::lock_guard lock(mutex_);
     timing_.dialogOpen = seconds;

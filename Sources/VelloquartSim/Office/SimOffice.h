@@ -67,6 +67,12 @@ public:
     // A fault: this long after each tab switch the ribbon lays itself out again, and every tab,
     // control and open popup item found before then is stale. None switches it off.
     void setRelayoutAfterTabSwitch(std::optional<double> delay);
+    // The ribbon lays itself out again now, as after the fault above: its tabs and content are new
+    // elements.
+    void relayOutNow();
+    // The user drags the main window by (dx, dy) points: everything in it moves along and stays the
+    // same element.
+    void moveWindow(double dx, double dy);
     // Disables or enables the controls with that label path, now and whenever they are rebuilt.
     void setEnabled(std::string_view path, bool enabled);
     // Leaves the active cell in that mode, as if the user had begun an entry (with nothing typed yet),
@@ -114,7 +120,7 @@ private:
     bool handleKey(std::uint16_t keyCode);
     void showCellMode();
 
-    const OfficeModel model_;
+    OfficeModel model_;  // only the window's position changes, under the lock (moveWindow)
     const std::int32_t pid_;
     VirtualClock& clock_;
     RequestGate gate_;
