@@ -1,6 +1,7 @@
 // Windows, ribbon and tabs.
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 
+#include "VelloquartCore/AXKit/AXLevels.h"
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Executor/ExecError.h"
@@ -121,11 +122,9 @@ std::optional<AXNode> OfficeHost::focusedWindow() const { return app_.element("A
 
 std::optional<AXNode> OfficeHost::ribbonIn(const AXNode& main) const {
     if (cache_->ribbon) return cache_->ribbon;
-    // Level by level, one batched request per element: the tab group sits in the window itself or a
-    // level or two down, after the window's buttons and the Quick Access Toolbar, whose insides are
-    // never looked at. Localised Office versions may describe the ribbon differently: the first tab
-    // group counts when none is described "ribbon".
-    static const std::vector<std::string> attributes{"AXRole", "AXDescription", "AXChildren"};
+    // The tab group sits in the window itself or a level or two down, after the window's buttons and
+    // the Quick Access Toolbar, whose insides are never looked at. Localised Office versions may
+    // describe the ribbon differently: the first tab group counts when none is described "ribbon".
     static const std::set<std::string, std::less<>> leaves{"AXButton",
                                                            "AXCheckBox",
                                                            "AXImage",
@@ -136,32 +135,20 @@ std::optional<AXNode> OfficeHost::ribbonIn(const AXNode& main) const {
                                                            "AXTabGroup",
                                                            "AXTextField",
                                                            "AXToolbar"};
-    std::optional<AXNode> firstTabGroup;
-    std::vector<AXNode> level{main};
-    for (int depth = 0; depth <= kRibbonDepth && !level.empty(); ++depth) {
-        std::vector<AXNode> next;
-        for (const auto& node : level) {
-            if (!node.el()) continue;
-            const auto read = node.el()->copyMultipleAttributeValues(attributes);
-            if (read.status != AXStatus::success || read.entries.size() != attributes.size()) continue;
-            const auto& role = read.entries[0].value;
-            const auto* roleText = role ? std::get_if<std::string>(&*role) : nullptr;
-            if (depth > 0 && roleText && *roleText == "AXTabGroup") {
-                const auto& desc = read.entries[1].value;
-                const auto* descText = desc ? std::get_if<std::string>(&*desc) : nullptr;
-                if (descText && text::lowercased(*descText) == "ribbon") return cache_->ribbon = node;
-                if (!firstTabGroup) firstTabGroup = node;
+    std::optional<AXNode> described;
+    std::optional<AXNode> first;
+    (void)lookLevelByLevel(main, kRibbonDepth, [&](const AXLevelElement& element) {
+        if (element.role == "AXTabGroup") {
+            if (text::lowercased(element.desc) == "ribbon") {
+                described = element.node;
+                return AXLevelVisit::stop;
             }
-            if (depth == kRibbonDepth || (depth > 0 && roleText && leaves.contains(*roleText))) continue;
-            const auto& children = read.entries[2].value;
-            if (const auto* list = children ? std::get_if<std::vector<AXElementRef>>(&*children) : nullptr) {
-                for (const auto& child : *list) next.emplace_back(child);
-            }
+            if (!first) first = element.node;
         }
-        level = std::move(next);
-    }
-    if (firstTabGroup) cache_->ribbon = firstTabGroup;
-    return firstTabGroup;
+        return leaves.contains(element.role) ? AXLevelVisit::skipChildren : AXLevelVisit::descend;
+    });
+    cache_->ribbon = described ? described : first;
+    return cache_->ribbon;
 }
 
 std::optional<AXNode> OfficeHost::ribbon() const {

@@ -1,0 +1,56 @@
+#include "VelloquartCore/AXKit/AXLevels.h"
+
+#include <utility>
+
+namespace velloquart {
+namespace {
+
+enum Entry : std::size_t { kRole, kTitle, kDescription, kChildren };
+
+std::string textOf(const AXAttributeResult& entry) {
+    const auto* text = entry.value ? std::get_if<std::string>(&*entry.value) : nullptr;
+    return text ? *text : std::string();
+}
+
+std::vector<AXNode> elementsOf(const AXAttributeResult& entry) {
+    std::vector<AXNode> out;
+    if (const auto* list = entry.value ? std::get_if<std::vector<AXElementRef>>(&*entry.value) : nullptr) {
+        for (const auto& ref : *list) {
+            if (ref) out.emplace_back(ref);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool lookLevelByLevel(const AXNode& root, int maxDepth,
+                      const std::function<AXLevelVisit(const AXLevelElement& element)>& visit) {
+    static const std::vector<std::string> attributes{"AXRole", "AXTitle", "AXDescription", "AXChildren"};
+    if (!root.el()) return true;
+    const auto children = root.el()->copyAttributeValue("AXChildren");
+    if (didNotAnswer(children.status)) return false;
+    std::vector<AXNode> level = elementsOf(AXAttributeResult{children.status, children.value});
+    for (int depth = 1; depth <= maxDepth && !level.empty(); ++depth) {
+        std::vector<AXNode> below;
+        for (auto& node : level) {
+            if (!node.el()) continue;
+            const auto read = node.el()->copyMultipleAttributeValues(attributes);
+            if (didNotAnswer(read.status)) return false;
+            if (read.status != AXStatus::success || read.entries.size() != attributes.size()) continue;
+            AXLevelElement element{std::move(node),
+                                   depth,
+                                   textOf(read.entries[kRole]),
+                                   textOf(read.entries[kTitle]),
+                                   textOf(read.entries[kDescription]),
+                                   elementsOf(read.entries[kChildren])};
+            const AXLevelVisit next = visit(element);
+            if (next == AXLevelVisit::stop) return true;
+            if (next == AXLevelVisit::descend) std::ranges::move(element.children, std::back_inserter(below));
+        }
+        level = std::move(below);
+    }
+    return true;
+}
+
+}  // namespace velloquart
