@@ -118,6 +118,19 @@ AXNode OfficeHost::requireMainWindow() const {
     return std::move(*lookup.window);
 }
 
+std::optional<AXRect> OfficeHost::windowFrame() const {
+    if (!cache_->windowPosition || !cache_->windowSize) {
+        const auto main = mainWindow();
+        if (!main || !main->el()) return std::nullopt;
+        static const std::vector<std::string> attributes{"AXPosition", "AXSize"};
+        const auto read = main->el()->copyMultipleAttributeValues(attributes);
+        if (read.status != AXStatus::success || read.entries.size() != attributes.size()) return std::nullopt;
+        cache_->windowPosition = read.entries[0].value;
+        cache_->windowSize = read.entries[1].value;
+    }
+    return frameOf(cache_->windowPosition, cache_->windowSize);
+}
+
 std::optional<AXNode> OfficeHost::focusedWindow() const { return app_.element("AXFocusedWindow"); }
 
 std::optional<AXNode> OfficeHost::ribbonIn(const AXNode& main) const {

@@ -61,6 +61,8 @@ public:
     // has no main window.
     AXNode requireMainWindow() const;
     std::optional<AXNode> focusedWindow() const;
+    // The main window's frame as the last check found it; read (one request) when not known yet.
+    std::optional<AXRect> windowFrame() const;
     std::optional<AXNode> ribbon() const;
     // The same, or throws notResponding or noRibbon.
     AXNode requireRibbon() const;

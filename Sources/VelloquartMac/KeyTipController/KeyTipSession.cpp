@@ -176,8 +176,7 @@ void KeyTipSession::drawBadges() {
     if (!surroundings_.badgesVisible || anchoredNode_ == node) return;
     anchors_ = AnchorFinder(*host_).anchors(*node);
     anchoredNode_ = node;
-    const auto window = host_->mainWindow();
-    auto frame = window ? window->frame() : std::nullopt;
+    auto frame = host_->windowFrame();
     const bool moved = frame != windowFrame_;
     windowFrame_ = std::move(frame);
     if (!anchors_.empty() || moved) drawHud();
