@@ -137,6 +137,16 @@ TEST_F(KeyTipControllerTest, SlowHoiOpensTheTabAndThePopupThenRunsTheEntryOnce) 
     EXPECT_TRUE(last.starts_with("H O I AutoFit Column Width \u2014 ") && last.ends_with(" ms")) << last;
 }
 
+// After the Option tap, while the user reads the HUD, the shown tab is read: H then costs no more than
+// the check and a glance at the tab row, not the tab's whole content.
+TEST_F(KeyTipControllerTest, TheShownTabIsReadWhileTheUserThinks) {
+    send({Command::start()});
+    excel.requests().resetCounts();
+    typeSlowly("H");
+    EXPECT_NE(overlay.take().back().find(" FG@ "), std::string::npos) << "the Home tab's badges";
+    EXPECT_LE(excel.requests().total(), 10u);
+}
+
 TEST_F(KeyTipControllerTest, KeysTypedAheadRunTheEntryOnceAndOpenNothingOnTheWay) {
     send({Command::start()});
     overlay.take();

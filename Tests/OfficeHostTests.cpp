@@ -362,6 +362,30 @@ TEST_F(OfficeHostTest, FindControlReadsTheContentWithOneBatchedRequestPerElement
     EXPECT_EQ(office.requests().count(SimRequest::copyMultiple), 28u);
 }
 
+// Read ahead while the user thinks: the shown tab's content is remembered for the next key, unless the
+// next key came first, in which case nothing half-read is kept.
+TEST_F(OfficeHostTest, ReadingAheadRemembersTheShownContentUnlessAKeyComesFirst) {
+    const auto contentCost = [&] {
+        const auto area = host.tabContent(host.requireRibbon(), "Home");
+        EXPECT_TRUE(area);
+        office.requests().resetCounts();
+        if (area) (void)host.contentSnapshot(*area);
+        return office.requests().count(SimRequest::copyMultiple);
+    };
+    for (const int requestsBeforeTheKey : {0, 5, 1000}) {
+        SCOPED_TRACE(requestsBeforeTheKey);
+        host.forgetRemembered();
+        int asked = 0;
+        host.readAhead([&] { return ++asked > requestsBeforeTheKey; });
+        if (requestsBeforeTheKey < 1000) {
+            EXPECT_EQ(asked, requestsBeforeTheKey + 1) << "it stopped as soon as the key came";
+            EXPECT_EQ(contentCost(), 28u) << "and kept nothing half-read";
+        } else {
+            EXPECT_EQ(contentCost(), 0u) << "the content was remembered";
+        }
+    }
+}
+
 TEST_F(OfficeHostTest, FindItemSearchesAPopupAtOnceThroughItsGroups) {
     openFormatMenu();
     const auto popup = host.openPopup("Format");

@@ -1,5 +1,7 @@
 #include "VelloquartCore/AXKit/AXSnap.h"
 
+#include <functional>
+
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/Text/Canonical.h"
 
@@ -62,11 +64,13 @@ std::string textEntry(const AXAttributeResult& entry) {
     return text ? *text : std::string();
 }
 
-void walk(const AXNode& node, int depth, int maxDepth, const std::set<std::string, std::less<>>& skipRoles,
-          std::vector<AXSnap>& out) {
-    if (!node.el()) return;
+// False once `stop` said so: the walk ends there.
+bool walk(const AXNode& node, int depth, int maxDepth, const std::set<std::string, std::less<>>& skipRoles,
+          const std::function<bool()>& stop, std::vector<AXSnap>& out) {
+    if (stop && stop()) return false;
+    if (!node.el()) return true;
     auto result = node.el()->copyMultipleAttributeValues(snapAttrs());
-    if (result.status != AXStatus::success || result.entries.size() != snapAttrs().size()) return;
+    if (result.status != AXStatus::success || result.entries.size() != snapAttrs().size()) return true;
     const auto& entries = result.entries;
     std::string role = textEntry(entries[kRole]);
     if (!skipRoles.contains(role)) {
@@ -80,18 +84,29 @@ void walk(const AXNode& node, int depth, int maxDepth, const std::set<std::strin
                              enabled ? *enabled : true,
                              frameOf(entries[kPosition].value, entries[kSize].value)});
     }
-    if (depth >= maxDepth) return;
+    if (depth >= maxDepth) return true;
     const auto& childrenEntry = entries[kChildren].value;
     const auto* children = childrenEntry ? std::get_if<std::vector<AXElementRef>>(&*childrenEntry) : nullptr;
-    if (!children) return;
-    for (const auto& child : *children) walk(AXNode(child), depth + 1, maxDepth, skipRoles, out);
+    if (!children) return true;
+    for (const auto& child : *children) {
+        if (!walk(AXNode(child), depth + 1, maxDepth, skipRoles, stop, out)) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 std::vector<AXSnap> snapshot(const AXNode& root, int maxDepth, const std::set<std::string, std::less<>>& skipRoles) {
     std::vector<AXSnap> out;
-    walk(root, 0, maxDepth, skipRoles, out);
+    walk(root, 0, maxDepth, skipRoles, {}, out);
+    return out;
+}
+
+std::optional<std::vector<AXSnap>> snapshotUnless(const AXNode& root, int maxDepth,
+                                                  const std::set<std::string, std::less<>>& skipRoles,
+                                                  const std::function<bool()>& stop) {
+    std::vector<AXSnap> out;
+    if (!walk(root, 0, maxDepth, skipRoles, stop, out)) return std::nullopt;
     return out;
 }
 

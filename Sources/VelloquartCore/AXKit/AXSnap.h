@@ -4,6 +4,7 @@
 #include "VelloquartCore/AXKit/AXNode.h"
 #include "VelloquartCore/Keymap/ControlRef.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,6 +35,12 @@ const std::vector<std::string>& snapAttrs();
 // The subtree of `root` down to `maxDepth` levels, in pre-order, without the elements whose role is
 // in `skipRoles` (their content is kept). An element that cannot be read is left out with its subtree.
 std::vector<AXSnap> snapshot(const AXNode& root, int maxDepth, const std::set<std::string, std::less<>>& skipRoles);
+
+// The same, asking `stop` before each element's request: nothing once it says so (work that must give
+// way to the user's next key).
+std::optional<std::vector<AXSnap>> snapshotUnless(const AXNode& root, int maxDepth,
+                                                  const std::set<std::string, std::less<>>& skipRoles,
+                                                  const std::function<bool()>& stop);
 
 // The `ref.occurrence`-th snapshot that matches `ref`, counting from 1.
 std::optional<AXSnap> find(const std::vector<AXSnap>& snaps, const ControlRef& ref);

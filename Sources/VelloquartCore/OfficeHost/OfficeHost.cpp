@@ -193,15 +193,35 @@ std::vector<AXSnap> OfficeHost::ribbonRow(const AXNode& ribbon) const {
 }
 
 std::vector<AXSnap> OfficeHost::contentSnapshot(const AXNode& area) const {
-    for (const auto& content : cache_->contents) {
-        if (content.area.isSameElement(area)) return content.snaps;
-    }
+    if (const auto* known = rememberedContent(area)) return *known;
     auto snaps = snapshot(area, kTabContentDepth, structuralRoles());
+    rememberContent(area, snaps);
+    return snaps;
+}
+
+void OfficeHost::readAhead(const std::function<bool()>& stop) const {
+    const auto ribbon = this->ribbon();
+    if (!ribbon) return;
+    for (const auto& child : ribbonRow(*ribbon)) {
+        if (child.role != "AXScrollArea" || rememberedContent(child.node)) continue;
+        const auto snaps = snapshotUnless(child.node, kTabContentDepth, structuralRoles(), stop);
+        if (!snaps) return;
+        rememberContent(child.node, *snaps);
+    }
+}
+
+const std::vector<AXSnap>* OfficeHost::rememberedContent(const AXNode& area) const {
+    for (const auto& content : cache_->contents) {
+        if (content.area.isSameElement(area)) return &content.snaps;
+    }
+    return nullptr;
+}
+
+void OfficeHost::rememberContent(const AXNode& area, const std::vector<AXSnap>& snaps) const {
     // Only an area of the remembered row is kept: the row's check stands for it.
     const bool inRow =
         std::ranges::any_of(cache_->row, [&](const AXSnap& snap) { return snap.node.isSameElement(area); });
     if (inRow) cache_->contents.push_back({area, snaps});
-    return snaps;
 }
 
 std::optional<std::string> OfficeHost::shownTab(const AXNode& ribbon) const {

@@ -13,6 +13,7 @@
 #include "VelloquartCore/Platform/CorePlatform.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,9 @@ public:
     // A tab content area's controls down to kTabContentDepth, read once while the area stays in the
     // remembered row.
     std::vector<AXSnap> contentSnapshot(const AXNode& area) const;
+    // Reads and remembers the shown tab's content while the user thinks; gives up, keeping nothing of
+    // that area, as soon as `stop` says so (asked before each request).
+    void readAhead(const std::function<bool()>& stop) const;
     // The tab the ribbon says it shows (its value); nothing while it is collapsed or says nothing.
     std::optional<std::string> shownTab(const AXNode& ribbon) const;
     // Selects the tab and waits up to 0.8 s for its content. Throws noRibbon, notResponding or
@@ -122,6 +126,8 @@ private:
     };
     MainWindowLookup lookUpMainWindow() const;
     std::optional<AXNode> ribbonIn(const AXNode& mainWindow) const;
+    const std::vector<AXSnap>* rememberedContent(const AXNode& area) const;
+    void rememberContent(const AXNode& area, const std::vector<AXSnap>& snaps) const;
 
     std::optional<AXNode> attachedPopup(const AXNode& control) const;
     // A tab that is not among the tab group's radio buttons, chosen from its overflow menu; returns

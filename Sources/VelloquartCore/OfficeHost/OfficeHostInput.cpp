@@ -6,7 +6,6 @@
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 #include "VelloquartCore/Text/Utf8.h"
 
-
 namespace velloquart {
 
 namespace {

@@ -60,6 +60,7 @@ public:
     const std::optional<AXRect>& windowFrame() const { return windowFrame_; }
 
     bool wantsNavigationKeys() const { return wantsNav_; }
+    const OfficeHost& host() const { return *host_; }
     // Popups that navigation left open.
     int openedPopupsByNavigation() const { return openedPopupsByNavigation_; }
 
