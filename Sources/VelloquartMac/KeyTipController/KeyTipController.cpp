@@ -143,13 +143,11 @@ void KeyTipController::begin() {
                              .modeChanged = [this](bool) { publish(); },
                          },
                          windowFrame_);
-        // While the user reads the HUD, the shown tab's content is read for the next key. Not counted
-        // as queued: it gives way to any command that comes, and is no key typed ahead.
-        work_->async([this] {
-            if (session_ && badgesVisible) session_->host().readAhead([this] { return queued_ > 0; });
-        });
     }
     publish();
+    // While the user reads the HUD, the shown tab's content is read for the next key; any command
+    // that comes stops it before its next request.
+    if (session_ && badgesVisible) session_->host().readAhead([this] { return queued_ > 0; });
 }
 
 void KeyTipController::drop() {

@@ -120,7 +120,9 @@ private:
     std::shared_ptr<const OfficeHost> host_;
     std::optional<AXRect> windowFrame_;  // host_'s window, where the last session saw it
 
-    std::unique_ptr<SerialQueue> work_;  // last: destroyed first, so no step outlives the fields it uses
+    // Last: destroyed first, so no step outlives the fields it uses. A step never queues more work: the
+    // pointer is already empty while the queue lets the step under way finish.
+    std::unique_ptr<SerialQueue> work_;
 };
 
 }  // namespace velloquart
