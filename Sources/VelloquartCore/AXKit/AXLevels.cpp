@@ -26,11 +26,15 @@ std::vector<AXNode> elementsOf(const AXAttributeResult& entry) {
 
 bool lookLevelByLevel(const AXNode& root, int maxDepth,
                       const std::function<AXLevelVisit(const AXLevelElement& element)>& visit) {
-    static const std::vector<std::string> attributes{"AXRole", "AXTitle", "AXDescription", "AXChildren"};
     if (!root.el()) return true;
     const auto children = root.el()->copyAttributeValue("AXChildren");
     if (didNotAnswer(children.status)) return false;
-    std::vector<AXNode> level = elementsOf(AXAttributeResult{children.status, children.value});
+    return lookLevelByLevel(elementsOf(AXAttributeResult{children.status, children.value}), maxDepth, visit);
+}
+
+bool lookLevelByLevel(std::vector<AXNode> level, int maxDepth,
+                      const std::function<AXLevelVisit(const AXLevelElement& element)>& visit) {
+    static const std::vector<std::string> attributes{"AXRole", "AXTitle", "AXDescription", "AXChildren"};
     for (int depth = 1; depth <= maxDepth && !level.empty(); ++depth) {
         std::vector<AXNode> below;
         for (auto& node : level) {

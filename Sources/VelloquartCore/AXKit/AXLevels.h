@@ -26,5 +26,8 @@ enum class AXLevelVisit { descend, skipChildren, stop };
 // answering, which ends the look.
 bool lookLevelByLevel(const AXNode& root, int maxDepth,
                       const std::function<AXLevelVisit(const AXLevelElement& element)>& visit);
+// The same from elements already in hand (children read before), which are at depth 1.
+bool lookLevelByLevel(std::vector<AXNode> level, int maxDepth,
+                      const std::function<AXLevelVisit(const AXLevelElement& element)>& visit);
 
 }  // namespace velloquart

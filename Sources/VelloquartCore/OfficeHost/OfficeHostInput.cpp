@@ -15,12 +15,13 @@ constexpr std::uint32_t kEventPauseMs = 8;
 // How many levels below the main window the status bar may lie.
 constexpr int kStatusBarDepth = 2;
 
-// The "Status Bar" group below the main window; nothing when the application stops answering.
-std::optional<AXNode> statusBar(const AXNode& main) {
-    std::optional<AXNode> found;
+// The children of the "Status Bar" group below the main window; nothing when the application stops
+// answering.
+std::optional<std::vector<AXNode>> statusBarChildren(const AXNode& main) {
+    std::optional<std::vector<AXNode>> found;
     const bool answered = lookLevelByLevel(main, kStatusBarDepth, [&](const AXLevelElement& element) {
         if (element.role != "AXGroup" || element.desc != "Status Bar") return AXLevelVisit::descend;
-        found = element.node;
+        found = element.children;
         return AXLevelVisit::stop;
     });
     return answered ? found : std::nullopt;
@@ -72,10 +73,10 @@ void OfficeHost::escape() const {
 std::optional<OfficeHost::CellModeField> OfficeHost::excelCellModeField() const {
     const auto main = mainWindow();
     if (!main) return std::nullopt;
-    const auto bar = statusBar(*main);
+    auto bar = statusBarChildren(*main);
     if (!bar) return std::nullopt;
     std::optional<CellModeField> field;
-    (void)lookLevelByLevel(*bar, 1, [&](const AXLevelElement& element) {
+    (void)lookLevelByLevel(std::move(*bar), 1, [&](const AXLevelElement& element) {
         if (element.role != "AXStaticText") return AXLevelVisit::skipChildren;
         field = CellModeField{element.node, element.title};
         return AXLevelVisit::stop;
