@@ -1,8 +1,8 @@
 #pragma once
 // The adapter to one running Office application: windows, ribbon, tabs, controls, popups, menus,
-// dialogs and synthetic keys. The main window, the ribbon and its row of tabs are remembered between
-// operations (`TreeCache`, shared by copies of a host) and checked at the start of each step
-// (`checkRemembered`); everything else is read afresh.
+// dialogs and synthetic keys. The main window, the ribbon, its row of tabs and the snapshots of tab
+// contents are remembered between operations (`TreeCache`, shared by copies of a host) and checked at
+// the start of each step (`checkRemembered`); everything else is read afresh.
 // Operations block the calling thread (a worker, never the main or tap thread); a host and its copies
 // are used by one thread at a time.
 #include "VelloquartCore/AXKit/AXNode.h"
@@ -47,9 +47,10 @@ public:
 
     // --- What is remembered
     // Checks what was read before against the application, in a batched request for the window and
-    // one for the ribbon, and forgets what no longer holds: a window gone or no longer answering drops
-    // everything, a ribbon gone or a row of other elements drops the ribbon and its row. Returns
-    // whether the window moved or changed size (frames read before are then out of date).
+    // one for the ribbon, and forgets what no longer holds: a window gone, no longer main or no longer
+    // answering drops everything; a ribbon gone drops the ribbon, its row and the contents; a row of
+    // other elements, or a window moved or resized, drops the row and the contents. Returns whether
+    // the window moved or changed size (frames read before are then out of date).
     bool checkRemembered() const;
     // Forgets everything read before: an element met during a step had gone stale.
     void forgetRemembered() const { cache_->forgetAll(); }
