@@ -1,9 +1,10 @@
 #pragma once
 // What an OfficeHost has read of its application's tree and may use again without asking: the main
-// window and where it stood, the ribbon, the ribbon's row of children and snapshots of tab contents. Shared by the
-// copies of one host, so that it lives as long as the host the KeyTip controller keeps for an application, across
-// sessions. Every step begins with OfficeHost::checkRemembered, which keeps only what still holds. Not thread-safe: one
-// host and its copies are used by one thread at a time (the work queue).
+// window and where it stood, the ribbon, the ribbon's row of children and snapshots of tab contents.
+// Shared by the copies of one host, so that it lives as long as the host the KeyTip controller keeps
+// for an application, across sessions. Every step begins with OfficeHost::checkRemembered, which keeps
+// only what still holds.
+// Not thread-safe: one host and its copies are used by one thread at a time (the work queue).
 #include <optional>
 #include <vector>
 
