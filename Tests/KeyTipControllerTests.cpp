@@ -147,6 +147,17 @@ TEST_F(KeyTipControllerTest, TheShownTabIsReadWhileTheUserThinks) {
     EXPECT_LE(excel.requests().total(), 10u);
 }
 
+// The entry finds its item in the popup snapshot the badges were read from, rather than reading the
+// open menu's sixteen-odd elements again.
+TEST_F(KeyTipControllerTest, TheEntryFindsItsItemWhereTheBadgesFoundIt) {
+    send({Command::start()});
+    typeSlowly("H O");
+    excel.requests().resetCounts();
+    typeSlowly("I");
+    EXPECT_EQ(excel.commandLog(), std::vector<std::string>{"Home > Format > AutoFit Column Width"});
+    EXPECT_LT(excel.requests().count(SimRequest::copyMultiple), 10u);
+}
+
 TEST_F(KeyTipControllerTest, KeysTypedAheadRunTheEntryOnceAndOpenNothingOnTheWay) {
     send({Command::start()});
     overlay.take();

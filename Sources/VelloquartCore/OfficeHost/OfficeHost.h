@@ -96,7 +96,11 @@ public:
 
     // Throws noRibbon, notResponding, tabNotFound or controlNotFound.
     AXNode findControl(const ControlRef& ref, const std::string& tab) const;
+    // The item in the popup `root`: from the popup's remembered snapshot when it is there, else from a
+    // snapshot read now.
     std::optional<AXNode> findItem(const ControlRef& ref, const AXNode& root) const;
+    // A popup's items down to kPopupDepth, read now and remembered for findItem.
+    std::vector<AXSnap> popupSnapshot(const AXNode& popup) const;
     std::vector<AXNode> popupWindows() const;
     std::optional<AXNode> openPopup(const std::string& title) const;
     // The popup that belongs to the control, opening it when needed. Throws popupDidNotOpen.

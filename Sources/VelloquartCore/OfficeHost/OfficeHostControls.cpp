@@ -40,9 +40,24 @@ AXNode OfficeHost::findControl(const ControlRef& ref, const std::string& tab) co
 }
 
 std::optional<AXNode> OfficeHost::findItem(const ControlRef& ref, const AXNode& root) const {
-    const auto found = find(snapshot(root, kPopupDepth, structuralRoles()), ref);
+    // An item met in a remembered snapshot is an element that was there; should it have gone since,
+    // pressing it fails and the walk is made again with nothing remembered.
+    for (const auto& popup : cache_->popups) {
+        if (!popup.area.isSameElement(root)) continue;
+        if (const auto found = find(popup.snaps, ref)) return found->node;
+    }
+    const auto found = find(popupSnapshot(root), ref);
     if (!found) return std::nullopt;
     return found->node;
+}
+
+std::vector<AXSnap> OfficeHost::popupSnapshot(const AXNode& popup) const {
+    auto snaps = snapshot(popup, kPopupDepth, structuralRoles());
+    auto& popups = cache_->popups;
+    std::erase_if(popups, [&](const TreeCache::Content& known) { return known.area.isSameElement(popup); });
+    if (popups.size() == TreeCache::kPopupsKept) popups.erase(popups.begin());
+    popups.push_back({popup, snaps});
+    return snaps;
 }
 
 std::vector<AXNode> OfficeHost::popupWindows() const {

@@ -29,6 +29,10 @@ struct TreeCache {
         std::vector<AXSnap> snaps;
     };
     std::vector<Content> contents;
+    // Snapshots of the popups last read (a popup window, or a menu hanging below its control), newest
+    // last. Used only for an item found in them; an item not there is looked for afresh.
+    std::vector<Content> popups;
+    static constexpr std::size_t kPopupsKept = 4;
     // The last check went unanswered: until the next check, the application counts as not answering
     // rather than being asked again.
     bool silent = false;
@@ -42,6 +46,7 @@ struct TreeCache {
         forgetRow();
     }
     void forgetAll() {
+        popups.clear();
         window.reset();
         windowPosition.reset();
         windowSize.reset();

@@ -64,11 +64,10 @@ std::vector<AXSnap> AnchorFinder::tabContent(bool afresh) const {
 std::vector<AXSnap> AnchorFinder::frontPopupItems() const {
     const auto windows = host_.popupWindows();
     // A menu that hangs below its control changed the content since it was remembered: read afresh.
-    auto snaps =
-        windows.empty() ? tabContent(true) : snapshot(windows.back(), OfficeHost::kPopupDepth, structuralRoles());
+    auto snaps = windows.empty() ? tabContent(true) : host_.popupSnapshot(windows.back());
     // Only one chain of menus is open at a time: the last in tree order hangs lowest, in front.
     const auto attached = std::find_if(snaps.rbegin(), snaps.rend(), hangsBelowItsControl);
-    if (attached != snaps.rend()) return snapshot(attached->node, OfficeHost::kPopupDepth, structuralRoles());
+    if (attached != snaps.rend()) return host_.popupSnapshot(attached->node);
     return windows.empty() ? std::vector<AXSnap>{} : snaps;
 }
 

@@ -33,8 +33,8 @@ void collapseQuickAccess(std::vector<Overlay::Item>& items) {
 
 }  // namespace
 
-KeyTipSession::KeyTipSession(std::shared_ptr<const OfficeHost> host, Keymap::Ptr keymap, Surroundings surroundings,
-                             std::optional<AXRect> windowFrame)
+KeyTipSession::KeyTipSession(std::shared_ptr<const OfficeHost> host, const Keymap::Ptr& keymap,
+                             Surroundings surroundings, std::optional<AXRect> windowFrame)
     : host_(std::move(host)),
       surroundings_(std::move(surroundings)),
       engine_(keymap),
@@ -178,7 +178,7 @@ void KeyTipSession::drawBadges() {
     anchoredNode_ = node;
     auto frame = host_->windowFrame();
     const bool moved = frame != windowFrame_;
-    windowFrame_ = std::move(frame);
+    windowFrame_ = frame;
     if (!anchors_.empty() || moved) drawHud();
 }
 

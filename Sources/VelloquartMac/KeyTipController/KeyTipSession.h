@@ -36,7 +36,7 @@ public:
     };
 
     // Shows the root of the keymap at once, over the window where it was last seen (`windowFrame`).
-    KeyTipSession(std::shared_ptr<const OfficeHost> host, Keymap::Ptr keymap, Surroundings surroundings,
+    KeyTipSession(std::shared_ptr<const OfficeHost> host, const Keymap::Ptr& keymap, Surroundings surroundings,
                   std::optional<AXRect> windowFrame = std::nullopt);
     KeyTipSession(const KeyTipSession&) = delete;
     KeyTipSession& operator=(const KeyTipSession&) = delete;
