@@ -153,7 +153,8 @@ void KeyInterceptor::send(const Command& command) {
     using Kind = Command::Kind;
     switch (command.kind()) {
         case Kind::start:
-            sessionsStarted_.fetch_add(1, std::memory_order_release);
+            // Only this thread writes it: a plain store, no read-modify-write on every tap.
+            sessionsStarted_.store(sessionsStarted_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
             sessionStartedHere_ = true;
             break;
         case Kind::cancel:
