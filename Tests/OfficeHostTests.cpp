@@ -92,18 +92,23 @@ TEST(OfficeHostMaking, NoRequestToAHungApplicationBlocksLongerThanOneSecond) {
     d.office.requests().setHung(true);
     EXPECT_EQ(d.msTaken([&] { EXPECT_TRUE(d.host.windows().empty()); }), 1000);
     // "AXMainWindow" goes unanswered, so the fallback through "AXWindows" is not tried, and the
-    // failure says the application is not answering rather than that it has no ribbon.
+    // failure says the application is not answering rather than that it has no ribbon. Each step asks
+    // once; within the step the application is not asked again.
     for (const auto& operation : std::vector<std::pair<std::string, std::function<std::string()>>>{
              {"selectTab", [&] { return outcome([&] { return d.host.selectTab("Home"); }); }},
              {"findControl",
               [&] { return outcome([&] { return d.host.findControl(ControlRef::parse("Bold"), "Home"); }); }},
          }) {
-        std::string result;
-        EXPECT_EQ(d.msTaken([&] { result = operation.second(); }), 1000) << operation.first;
-        EXPECT_EQ(result, "The application isn't responding.") << operation.first;
+        (void)d.host.checkRemembered();  // a new step
+        for (const int ms : {1000, 0}) {
+            std::string result;
+            EXPECT_EQ(d.msTaken([&] { result = operation.second(); }), ms) << operation.first;
+            EXPECT_EQ(result, "The application isn't responding.") << operation.first;
+        }
     }
-    EXPECT_EQ(d.msTaken([&] { EXPECT_FALSE(d.host.mainWindow()); }), 1000);
+    EXPECT_EQ(d.msTaken([&] { EXPECT_FALSE(d.host.mainWindow()); }), 0);
     d.office.requests().setHung(false);
+    (void)d.host.checkRemembered();
     EXPECT_EQ(outcome([&] { return d.host.selectTab("NoSuchTab"); }), "Ribbon tab 'NoSuchTab' not found.");
 }
 

@@ -38,8 +38,12 @@ OfficeHost::MainWindowLookup OfficeHost::lookUpMainWindow() const {
     if (cache_->window) return {cache_->window, true};
     if (!app_.el()) return {};
     const auto main = app_.el()->copyAttributeValue("AXMainWindow");
-    // A hung application answers no other request either.
-    if (didNotAnswer(main.status)) return {std::nullopt, false};
+    // A hung application answers no other request either: until the next step's check it is not asked
+    // again, so that a step costs one time-out, not one per look.
+    if (didNotAnswer(main.status)) {
+        cache_->silent = true;
+        return {std::nullopt, false};
+    }
     if (const auto* el = main.value ? std::get_if<AXElementRef>(&*main.value) : nullptr; el && *el) {
         cache_->window = AXNode(*el);
         return {cache_->window, true};

@@ -33,8 +33,8 @@ struct TreeCache {
     // last. Used only for an item found in them; an item not there is looked for afresh.
     std::vector<Content> popups;
     static constexpr std::size_t kPopupsKept = 4;
-    // The last check went unanswered: until the next check, the application counts as not answering
-    // rather than being asked again.
+    // The last check, or a look for the main window since, went unanswered: until the next check, the
+    // application counts as not answering rather than being asked again.
     bool silent = false;
 
     void forgetRow() {
