@@ -7,11 +7,6 @@ namespace {
 
 enum Entry : std::size_t { kRole, kTitle, kDescription, kChildren };
 
-std::string textOf(const AXAttributeResult& entry) {
-    const auto* text = entry.value ? std::get_if<std::string>(&*entry.value) : nullptr;
-    return text ? *text : std::string();
-}
-
 std::vector<AXNode> elementsOf(const AXAttributeResult& entry) {
     std::vector<AXNode> out;
     if (const auto* list = entry.value ? std::get_if<std::vector<AXElementRef>>(&*entry.value) : nullptr) {
@@ -44,9 +39,9 @@ bool lookLevelByLevel(std::vector<AXNode> level, int maxDepth,
             if (read.status != AXStatus::success || read.entries.size() != attributes.size()) continue;
             AXLevelElement element{std::move(node),
                                    depth,
-                                   textOf(read.entries[kRole]),
-                                   textOf(read.entries[kTitle]),
-                                   textOf(read.entries[kDescription]),
+                                   textOf(read.entries[kRole].value),
+                                   textOf(read.entries[kTitle].value),
+                                   textOf(read.entries[kDescription].value),
                                    elementsOf(read.entries[kChildren])};
             const AXLevelVisit next = visit(element);
             if (next == AXLevelVisit::stop) return true;

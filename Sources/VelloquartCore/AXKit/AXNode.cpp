@@ -11,11 +11,12 @@ std::optional<AXValue> AXNode::attr(std::string_view attribute) const {
     return std::move(result.value);
 }
 
-std::string AXNode::string(std::string_view attribute) const {
-    auto value = attr(attribute);
-    if (auto* text = value ? std::get_if<std::string>(&*value) : nullptr) return std::move(*text);
-    return "";
+std::string textOf(const std::optional<AXValue>& value) {
+    const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text ? *text : std::string();
 }
+
+std::string AXNode::string(std::string_view attribute) const { return textOf(attr(attribute)); }
 
 std::optional<AXNode> AXNode::element(std::string_view attribute) const {
     auto value = attr(attribute);

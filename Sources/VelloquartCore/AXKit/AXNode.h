@@ -76,6 +76,8 @@ private:
 std::string_view withoutTrailingColon(std::string_view desc);
 // The label rule shared by live elements and snapshots.
 std::string labelOf(const std::string& title, const std::string& desc, const std::string& help);
+// The text of a value read, or "" when there is none or it is no text (the neutral read).
+std::string textOf(const std::optional<AXValue>& value);
 // The frame rule shared by live elements and snapshots: the rectangle that AXPosition and AXSize
 // give, or nothing unless both were read as a point and a size.
 std::optional<AXRect> frameOf(const std::optional<AXValue>& position, const std::optional<AXValue>& size);

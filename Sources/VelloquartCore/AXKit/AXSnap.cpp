@@ -59,11 +59,6 @@ bool AXNode::matches(const ControlRef& ref) const {
 
 namespace {
 
-std::string textEntry(const AXAttributeResult& entry) {
-    const auto* text = entry.value ? std::get_if<std::string>(&*entry.value) : nullptr;
-    return text ? *text : std::string();
-}
-
 // False once `stop` said so: the walk ends there.
 bool walk(const AXNode& node, int depth, int maxDepth, const std::set<std::string, std::less<>>& skipRoles,
           const std::function<bool()>& stop, std::vector<AXSnap>& out) {
@@ -72,15 +67,15 @@ bool walk(const AXNode& node, int depth, int maxDepth, const std::set<std::strin
     auto result = node.el()->copyMultipleAttributeValues(snapAttrs());
     if (result.status != AXStatus::success || result.entries.size() != snapAttrs().size()) return true;
     const auto& entries = result.entries;
-    std::string role = textEntry(entries[kRole]);
+    std::string role = textOf(entries[kRole].value);
     if (!skipRoles.contains(role)) {
         const auto& enabledEntry = entries[kEnabled].value;
         const auto* enabled = enabledEntry ? std::get_if<bool>(&*enabledEntry) : nullptr;
         out.push_back(AXSnap{node,
                              std::move(role),
-                             textEntry(entries[kTitle]),
-                             textEntry(entries[kDescription]),
-                             textEntry(entries[kHelp]),
+                             textOf(entries[kTitle].value),
+                             textOf(entries[kDescription].value),
+                             textOf(entries[kHelp].value),
                              enabled ? *enabled : true,
                              frameOf(entries[kPosition].value, entries[kSize].value)});
     }

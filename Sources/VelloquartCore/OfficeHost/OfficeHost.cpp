@@ -62,11 +62,6 @@ namespace {
 enum WindowEntry : std::size_t { kWindowRole, kWindowMain, kWindowPosition, kWindowSize };
 enum RibbonEntry : std::size_t { kRibbonRole, kRibbonChildren };
 
-bool isText(const AXAttributeResult& entry, std::string_view text) {
-    const auto* value = entry.value ? std::get_if<std::string>(&*entry.value) : nullptr;
-    return value && *value == text;
-}
-
 bool sameElements(const std::vector<AXElementRef>& now, const std::vector<AXSnap>& before) {
     return now.size() == before.size() && std::ranges::equal(now, before, [](const auto& el, const AXSnap& snap) {
                return el && snap.node.el() && el->isEqual(*snap.node.el());
@@ -83,7 +78,7 @@ bool OfficeHost::checkRemembered() const {
     const auto window = cache.window->el()->copyMultipleAttributeValues(windowAttributes);
     const auto& w = window.entries;
     const bool windowHolds = window.status == AXStatus::success && w.size() == windowAttributes.size() &&
-                             isText(w[kWindowRole], "AXWindow") &&
+                             textOf(w[kWindowRole].value) == "AXWindow" &&
                              // Another window of the application in front: everything read was of the old one.
                              !(w[kWindowMain].value && *w[kWindowMain].value == AXValue(false));
     if (!windowHolds) {
@@ -102,7 +97,7 @@ bool OfficeHost::checkRemembered() const {
     const auto ribbon = cache.ribbon->el()->copyMultipleAttributeValues(ribbonAttributes);
     const auto& r = ribbon.entries;
     if (ribbon.status != AXStatus::success || r.size() != ribbonAttributes.size() ||
-        !isText(r[kRibbonRole], "AXTabGroup")) {
+        textOf(r[kRibbonRole].value) != "AXTabGroup") {
         cache.silent = didNotAnswer(ribbon.status);
         cache.forgetRibbon();
         return moved;
@@ -234,8 +229,7 @@ std::optional<std::string> OfficeHost::shownTab(const AXNode& ribbon) const {
     const auto read = ribbon.el()->copyMultipleAttributeValues(attributes);
     if (read.status != AXStatus::success) return std::nullopt;
     for (const auto& entry : read.entries) {
-        const auto* text = entry.value ? std::get_if<std::string>(&*entry.value) : nullptr;
-        if (text && !text->empty()) return *text;
+        if (auto text = textOf(entry.value); !text.empty()) return text;
     }
     return std::nullopt;
 }
