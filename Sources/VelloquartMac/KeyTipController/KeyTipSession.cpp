@@ -92,7 +92,7 @@ bool KeyTipSession::execute(const std::vector<std::string>& path) {
 }
 
 bool KeyTipSession::back() {
-    beginStep();
+    // Nothing remembered is used before the redraw, which checks it.
     const auto previous = engine_.current();
     const bool hadLetters = !engine_.buffer().empty();
     if (!engine_.back()) {
