@@ -269,7 +269,8 @@ H V Z  Missing item            = ribbon Home > Paste > Nothing
 
         d.office.requests().resetCounts();
         const Anchors badges = d.anchorsAt(c.keys);
-        EXPECT_EQ(d.office.requests().total(), search) << "every badge's frame comes with the search";
+        // The second look may cost less (the Quick Access Toolbar is remembered), never more.
+        EXPECT_LE(d.office.requests().total(), search) << "every badge's frame comes with the search";
         EXPECT_EQ(badges.size(), c.badges);
         if (c.hidden.empty()) continue;
         EXPECT_LE(d.frame(c.hiddenPath).width, 1) << "the control is in the tree, a point wide";

@@ -5,7 +5,6 @@
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Keys/KeyCombo.h"
-#include "VelloquartCore/OfficeHost/QuickAccessToolbar.h"
 #include "VelloquartCore/Overloaded.h"
 #include "VelloquartCore/Text/Utf8.h"
 
@@ -95,7 +94,7 @@ void Executor::choose(const ControlRef& ref) {
     const AXNode container = dialogContainer(ref.name);
     const auto item = searchItem(ref, container, kDialogItemWaitMs);
     if (!item) throw ExecError::itemNotFound(ref.name, container.title());
-    item->press();
+    (void)host_.press(*item);
 }
 
 void Executor::menu(const std::vector<std::string>& titles) {
@@ -103,7 +102,7 @@ void Executor::menu(const std::vector<std::string>& titles) {
     if (!item) throw ExecError::menuNotFound(titles);
     if (dryRun) return;
     if (!item->enabled()) throw ExecError::disabled(titles.empty() ? std::string() : titles.back());
-    item->press();
+    (void)host_.press(*item);
 }
 
 void Executor::waitFor(const std::string& title, std::int64_t timeoutMs, double deadline) {
@@ -120,20 +119,21 @@ void Executor::waitFor(const std::string& title, std::int64_t timeoutMs, double 
 }
 
 void Executor::quickAccess(std::int64_t position) {
-    const auto buttons = quickAccessButtons(host_.requireMainWindow());
+    const auto buttons = host_.quickAccessButtons(host_.requireMainWindow());
     if (!buttons) throw ExecError::noRibbon();
     if (position < 1 || position > static_cast<std::int64_t>(buttons->size())) {
         throw ExecError::itemNotFound("Quick Access position " + std::to_string(position), "Quick Access Toolbar");
     }
-    if (!dryRun) (*buttons)[static_cast<std::size_t>(position - 1)].node.press();
+    if (!dryRun) (void)host_.press((*buttons)[static_cast<std::size_t>(position - 1)].node);
 }
 
 void Executor::focus(const std::vector<ControlRef>& path) {
     const AXNode field = reach(path, false, false);
     if (dryRun) return;
-    field.setAttribute("AXFocused", true);
+    host_.setAttribute(field, "AXFocused", true);
     if (const auto text = field.stringValue()) {
-        field.setAttribute("AXSelectedTextRange", AXRange{0, static_cast<std::int64_t>(text::utf16Length(*text))});
+        host_.setAttribute(
+            field, "AXSelectedTextRange", AXRange{0, static_cast<std::int64_t>(text::utf16Length(*text))});
     }
 }
 

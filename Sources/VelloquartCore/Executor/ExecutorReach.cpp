@@ -54,7 +54,7 @@ AXNode Executor::walk(const std::vector<ControlRef>& path, bool pressLast, bool 
     if (path.size() == 2) {
         if (openLast) return popupOf(control, control.name());
         if (!dryRun && !control.enabled()) throw ExecError::disabled(controlRef.name);
-        if (pressLast && !control.press() && control.isGone()) {
+        if (pressLast && !host_.press(control) && control.isGone()) {
             throw ExecError::controlNotFound(controlRef.name, tab).becauseGone();
         }
         return control;
@@ -77,7 +77,7 @@ AXNode Executor::walk(const std::vector<ControlRef>& path, bool pressLast, bool 
     if (openLast) return popupOf(item, item.name());
     if (!dryRun && !item.enabled()) throw ExecError::disabled(path.back().name);
     if (pressLast) {
-        if (!item.press() && item.isGone()) throw ExecError::itemNotFound(path.back().name, label).becauseGone();
+        if (!host_.press(item) && item.isGone()) throw ExecError::itemNotFound(path.back().name, label).becauseGone();
     } else {
         escapeQuietly(host_);  // found what we came for; leave no menu behind
     }

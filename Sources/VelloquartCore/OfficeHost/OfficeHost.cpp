@@ -73,6 +73,7 @@ bool sameElements(const std::vector<AXElementRef>& now, const std::vector<AXSnap
 bool OfficeHost::checkRemembered() const {
     TreeCache& cache = *cache_;
     cache.silent = false;
+    cache.rowCurrent = false;
     if (!cache.window || !cache.window->el()) return false;
     static const std::vector<std::string> windowAttributes{"AXRole", "AXMain", "AXPosition", "AXSize"};
     const auto window = cache.window->el()->copyMultipleAttributeValues(windowAttributes);
@@ -104,7 +105,11 @@ bool OfficeHost::checkRemembered() const {
     }
     const auto* children =
         r[kRibbonChildren].value ? std::get_if<std::vector<AXElementRef>>(&*r[kRibbonChildren].value) : nullptr;
-    if (!children || !sameElements(*children, cache.row)) cache.forgetRow();
+    if (!children || !sameElements(*children, cache.row)) {
+        cache.forgetRow();
+    } else {
+        cache.rowCurrent = !cache.row.empty();
+    }
     return moved;
 }
 
@@ -150,6 +155,10 @@ std::optional<AXNode> OfficeHost::ribbonIn(const AXNode& main) const {
     std::optional<AXNode> described;
     std::optional<AXNode> first;
     (void)lookLevelByLevel(main, kRibbonDepth, [&](const AXLevelElement& element) {
+        // The Quick Access Toolbar is passed on the way; it is kept for quickAccessButtons.
+        if (element.role == "AXToolbar" && element.depth <= kToolbarDepth && !cache_->toolbar) {
+            cache_->toolbar = element.node;
+        }
         if (element.role == "AXTabGroup") {
             if (text::lowercased(element.desc) == "ribbon") {
                 described = element.node;
@@ -176,6 +185,7 @@ AXNode OfficeHost::requireRibbon() const {
 
 std::vector<AXSnap> OfficeHost::ribbonRow(const AXNode& ribbon) const {
     const bool remembered = cache_->ribbon && cache_->ribbon->isSameElement(ribbon);
+    if (remembered && cache_->rowCurrent) return cache_->row;
     std::vector<AXSnap> row;
     for (auto& child : ribbon.children()) {
         const auto known = !remembered ? cache_->row.end() : std::ranges::find_if(cache_->row, [&](const AXSnap& snap) {
@@ -319,7 +329,7 @@ AXNode OfficeHost::selectTab(const std::string& name) const {
     const auto shown = shownTab(ribbon);
     const bool showing = shown ? normalize(*shown) == wanted : isSelected(tab);
     if (showing && tabContent(ribbon, name)) return tab;
-    if (!tab.press() && tab.isGone()) throw ExecError::tabNotFound(name).becauseGone();
+    if (!press(tab) && tab.isGone()) throw ExecError::tabNotFound(name).becauseGone();
     // The ribbon names the tab it shows in one request: the content is looked for once it says so.
     (void)poll(clock(), kTabContentWaitMs, kPollIntervalMs, [&]() -> std::optional<AXNode> {
         const auto now = shownTab(ribbon);
@@ -344,7 +354,7 @@ AXNode OfficeHost::selectOverflowTab(const AXNode& ribbon, const std::string& na
             escape();
             continue;
         }
-        item->press();
+        press(*item);
         (void)poll(clock(), kTabContentWaitMs, kPollIntervalMs, [&] { return tabContent(ribbon, name); });
         return more;  // the item went with its menu
     }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velloquart {
@@ -49,7 +50,8 @@ public:
     // Checks what was read before against the application, in a batched request for the window and
     // one for the ribbon, and forgets what no longer holds: a window gone, no longer main or no longer
     // answering drops everything; a ribbon gone drops the ribbon, its row and the contents; a row of
-    // other elements, or a window moved or resized, drops the row and the contents. Returns whether
+    // other elements, or a window moved or resized, drops the row and the contents. A row found the
+    // same is used without reading it again until the host next performs an action. Returns whether
     // the window moved or changed size (frames read before are then out of date).
     bool checkRemembered() const;
     // Forgets everything read before: an element met during a step had gone stale.
@@ -73,7 +75,7 @@ public:
     std::optional<AXNode> tab(const std::string& name) const;
     std::optional<AXNode> tabContent(const AXNode& ribbon, const std::string& name) const;
     // The ribbon's children with their labels: one request, and one more for each element not seen
-    // in the row before.
+    // in the row before; none while the row checked at this step's start is current.
     std::vector<AXSnap> ribbonRow(const AXNode& ribbon) const;
     // A tab content area's controls down to kTabContentDepth, read once while the area stays in the
     // remembered row.
@@ -87,11 +89,19 @@ public:
     // tabNotFound.
     AXNode selectTab(const std::string& name) const;
 
+    // --- Actions
+    // Every action goes through the host, which afterwards reads the ribbon's row afresh rather than
+    // trusting the step's check: a press may change it. Press returns false when the action failed.
+    bool press(const AXNode& element) const;
+    void setAttribute(const AXNode& element, std::string_view attribute, const AXValue& value) const;
+
     // --- Controls, popups, menus and dialogs
     // How deep a search for a control looks below a tab's content area, and for an item below a popup.
     static constexpr int kTabContentDepth = 8;
     // How deep below the main window the ribbon is looked for.
     static constexpr int kRibbonDepth = 3;
+    // How deep below the main window the Quick Access Toolbar is looked for.
+    static constexpr int kToolbarDepth = 2;
     static constexpr int kPopupDepth = 12;
 
     // Throws noRibbon, notResponding, tabNotFound or controlNotFound.
@@ -107,6 +117,9 @@ public:
     AXNode open(const AXNode& control, const std::string& label) const;
     std::optional<AXNode> menuItem(const std::vector<std::string>& path) const;
     std::optional<AXNode> frontDialog() const;
+    // The Quick Access Toolbar's buttons (see QuickAccessToolbar.h): remembered while the toolbar's
+    // children are the same elements, which one request checks. Nothing when the window has none.
+    std::optional<std::vector<AXSnap>> quickAccessButtons(const AXNode& mainWindow) const;
 
     // --- Synthetic keyboard input
     // Throws badKeys when the combination does not parse.
@@ -134,6 +147,7 @@ private:
     const std::vector<AXSnap>* rememberedContent(const AXNode& area) const;
     void rememberContent(const AXNode& area, const std::vector<AXSnap>& snaps) const;
 
+    void acted() const { cache_->rowCurrent = false; }
     std::optional<AXNode> attachedPopup(const AXNode& control) const;
     // A tab that is not among the tab group's radio buttons, chosen from its overflow menu; returns
     // that menu's button.

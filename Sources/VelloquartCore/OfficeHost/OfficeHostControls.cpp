@@ -4,6 +4,7 @@
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
+#include "VelloquartCore/OfficeHost/QuickAccessToolbar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,9 +63,17 @@ std::vector<AXSnap> OfficeHost::popupSnapshot(const AXNode& popup) const {
 
 std::vector<AXNode> OfficeHost::popupWindows() const {
     std::vector<AXNode> popups;
+    // Only the windows listed now are remembered, so the list never outgrows the application's windows.
+    std::vector<std::pair<AXNode, std::string>> subroles;
     for (auto& window : windows()) {
-        if (window.subrole() != "AXStandardWindow") popups.push_back(std::move(window));
+        const auto known = std::ranges::find_if(
+            cache_->subroles, [&](const auto& remembered) { return remembered.first.isSameElement(window); });
+        std::string subrole = known != cache_->subroles.end() ? known->second : window.subrole();
+        if (subrole != "AXStandardWindow") popups.push_back(window);
+        // A window that did not answer is asked again next time.
+        if (!subrole.empty()) subroles.emplace_back(std::move(window), std::move(subrole));
     }
+    cache_->subroles = std::move(subroles);
     return popups;
 }
 
@@ -99,6 +108,7 @@ std::optional<AXNode> OfficeHost::openWith(const AXNode& target, std::string_vie
                                            std::uint32_t waitMs) const {
     // "Cannot complete" is what a pop-up menu's action answers while its menu is open: no failure.
     // A slow application gets the time the action was not waited for added to the popup wait.
+    acted();
     const AXStatus status = target.performWithin(action, timeouts_.popupAction);
     if (status == AXStatus::invalidUIElement) throw ExecError::popupDidNotOpen(label).becauseGone();
     if (status == AXStatus::cannotComplete) {
@@ -136,6 +146,44 @@ AXNode OfficeHost::open(const AXNode& control, const std::string& label) const {
     // A control that went stale reads as one without actions or children.
     const auto error = ExecError::popupDidNotOpen(label);
     throw control.isGone() ? error.becauseGone() : error;
+}
+
+bool OfficeHost::press(const AXNode& element) const {
+    acted();
+    return element.press();
+}
+
+void OfficeHost::setAttribute(const AXNode& element, std::string_view attribute, const AXValue& value) const {
+    acted();
+    element.setAttribute(attribute, value);
+}
+
+std::optional<std::vector<AXSnap>> OfficeHost::quickAccessButtons(const AXNode& mainWindow) const {
+    TreeCache& cache = *cache_;
+    const auto lookUp = [&] {
+        (void)ribbonIn(mainWindow);  // the look for the ribbon keeps the toolbar it passes
+        if (!cache.toolbar) {
+            cache.toolbar =
+                mainWindow.first(kToolbarDepth, [](const AXNode& node) { return node.role() == "AXToolbar"; });
+        }
+    };
+    if (!cache.toolbar) lookUp();
+    if (!cache.toolbar) return std::nullopt;
+    auto children = cache.toolbar->children();
+    if (children.empty() && cache.toolbar->isGone()) {
+        cache.toolbar.reset();
+        lookUp();
+        if (!cache.toolbar) return std::nullopt;
+        children = cache.toolbar->children();
+    }
+    const bool same = !cache.toolbarButtons.empty() &&
+                      std::ranges::equal(children, cache.toolbarChildren, [](const AXNode& a, const AXNode& b) {
+                          return a.isSameElement(b);
+                      });
+    if (same) return cache.toolbarButtons;
+    cache.toolbarButtons = velloquart::quickAccessButtons(*cache.toolbar);
+    cache.toolbarChildren = std::move(children);
+    return cache.toolbarButtons;
 }
 
 std::optional<AXNode> OfficeHost::menuItem(const std::vector<std::string>& path) const {

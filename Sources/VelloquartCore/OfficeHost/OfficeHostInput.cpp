@@ -31,6 +31,7 @@ std::optional<std::vector<AXNode>> statusBarChildren(const AXNode& main) {
 
 void OfficeHost::post(const std::optional<KeyEvent>& event) const {
     if (!event) return;
+    acted();
     KeyEvent marked = *event;
     marked.userData = kSyntheticEventMarker;
     platform_.keys.postToPid(pid_, marked);

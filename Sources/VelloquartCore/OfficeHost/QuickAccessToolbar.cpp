@@ -12,11 +12,9 @@ bool isButton(const AXSnap& snap) {
 
 }  // namespace
 
-std::optional<std::vector<AXSnap>> quickAccessButtons(const AXNode& mainWindow) {
-    const auto toolbar = mainWindow.first(2, [](const AXNode& node) { return node.role() == "AXToolbar"; });
-    if (!toolbar) return std::nullopt;
+std::vector<AXSnap> quickAccessButtons(const AXNode& toolbar) {
     // The toolbar is read whole, one batched request an element, rather than label by label.
-    auto buttons = snapshot(*toolbar, 3, {});
+    auto buttons = snapshot(toolbar, 3, {});
     std::erase_if(buttons, [](const AXSnap& snap) { return !isButton(snap); });
     return buttons;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // What an OfficeHost has read of its application's tree and may use again without asking: the main
-// window and where it stood, the ribbon, the ribbon's row of children and snapshots of tab contents.
+// window and where it stood, the ribbon, the ribbon's row of children, snapshots of tab contents, the
+// Quick Access Toolbar's buttons and the windows' subroles.
 // Shared by the copies of one host, so that it lives as long as the host the KeyTip controller keeps
 // for an application, across sessions. Every step begins with OfficeHost::checkRemembered, which keeps
 // only what still holds.
 // Not thread-safe: one host and its copies are used by one thread at a time (the work queue).
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "VelloquartCore/AXKit/AXNode.h"
@@ -22,6 +25,9 @@ struct TreeCache {
     std::optional<AXNode> ribbon;
     // The ribbon's children as last read, with their labels; a row of other elements is read again.
     std::vector<AXSnap> row;
+    // The row is the ribbon's children right now: this step's check found them the same, and nothing
+    // has been performed since that may have changed them (a press, a popup opened, keys posted).
+    bool rowCurrent = false;
     // Snapshots of tab content areas, each with the area it was read from. An area stays the same
     // element while its tab shows; one that left the row goes with the row.
     struct Content {
@@ -33,13 +39,24 @@ struct TreeCache {
     // last. Used only for an item found in them; an item not there is looked for afresh.
     std::vector<Content> popups;
     static constexpr std::size_t kPopupsKept = 4;
+    // The Quick Access Toolbar, met on the way to the ribbon; its children and its buttons (with their
+    // frames) as last read.
+    std::optional<AXNode> toolbar;
+    std::vector<AXNode> toolbarChildren;
+    std::vector<AXSnap> toolbarButtons;
+    // The subroles of the application's windows as last listed: a window's subrole never changes.
+    std::vector<std::pair<AXNode, std::string>> subroles;
     // The last check, or a look for the main window since, went unanswered: until the next check, the
     // application counts as not answering rather than being asked again.
     bool silent = false;
 
     void forgetRow() {
         row.clear();
+        rowCurrent = false;
         contents.clear();
+        // Their frames moved with the window.
+        toolbarChildren.clear();
+        toolbarButtons.clear();
     }
     void forgetRibbon() {
         ribbon.reset();
@@ -47,6 +64,8 @@ struct TreeCache {
     }
     void forgetAll() {
         popups.clear();
+        subroles.clear();
+        toolbar.reset();
         window.reset();
         windowPosition.reset();
         windowSize.reset();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "VelloquartCore/OfficeHost/QuickAccessToolbar.h"
-
 namespace velloquart {
 
 namespace {
@@ -86,7 +84,7 @@ std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth) const {
 std::vector<AXSnap> AnchorFinder::toolbarButtons() const {
     const auto window = host_.mainWindow();
     if (!window) return {};
-    return quickAccessButtons(*window).value_or(std::vector<AXSnap>{});
+    return host_.quickAccessButtons(*window).value_or(std::vector<AXSnap>{});
 }
 
 AnchorFinder::Anchors AnchorFinder::anchors(const KeyNode& node) const {
