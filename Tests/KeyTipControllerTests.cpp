@@ -38,6 +38,7 @@ public:
         }
         record(line + (badges ? " badges" : ""));
         const std::lock_guard guard(mutex_);
+        if (!frames.empty()) drawnFrames_.push_back(frames);
         frames_ = std::move(frames);
     }
     void hide() override { record("hide"); }
@@ -54,6 +55,11 @@ public:
         const std::lock_guard guard(mutex_);
         return frames_;
     }
+    // Where each show with badges since the last call put them, in order.
+    std::vector<std::map<std::string, AXRect>> takeDrawnFrames() {
+        const std::lock_guard guard(mutex_);
+        return std::exchange(drawnFrames_, {});
+    }
 
 private:
     void record(std::string line) {
@@ -63,6 +69,7 @@ private:
     std::mutex mutex_;
     std::vector<std::string> lines_;
     std::map<std::string, AXRect> frames_;
+    std::vector<std::map<std::string, AXRect>> drawnFrames_;
 };
 
 Keymap::Ptr bundledKeymap(const std::string& prefix) {
@@ -145,6 +152,39 @@ TEST_F(KeyTipControllerTest, TheShownTabIsReadWhileTheUserThinks) {
     typeSlowly("H");
     EXPECT_NE(overlay.take().back().find(" FG@ "), std::string::npos) << "the Home tab's badges";
     EXPECT_LE(excel.requests().total(), 10u);
+}
+
+// A tab that a slow Excel has just switched to is read group by group, and its badges appear as they
+// are found, each where it stays; a quick Excel draws them once.
+TEST_F(KeyTipControllerTest, ASlowlyReadTabShowsItsBadgesGroupByGroup) {
+    for (const double latency : {0.0, 0.005}) {
+        SCOPED_TRACE(latency);
+        (void)OfficeHost(desk.corePlatform(), excel.pid(), excel.model().bundleIdentifier).selectTab("Insert");
+        ASSERT_EQ(excel.selectedTab(), "Insert");
+        excel.requests().setLatency(latency);
+        send({Command::start()});
+        overlay.takeDrawnFrames();
+        typeSlowly("H");
+        const auto drawn = overlay.takeDrawnFrames();
+        ASSERT_FALSE(drawn.empty());
+        const auto& all = drawn.back();
+        EXPECT_NE(all.find("FD"), all.end()) << "Find & Select, in the last group";
+        if (latency == 0) {
+            EXPECT_EQ(drawn.size(), 1u) << "read at once, drawn once";
+        } else {
+            EXPECT_GT(drawn.size(), 2u) << "drawn as the groups come";
+        }
+        for (std::size_t i = 0; i + 1 < drawn.size(); ++i) {
+            EXPECT_LT(drawn[i].size(), drawn[i + 1].size()) << "each draw adds a group";
+            for (const auto& [key, frame] : drawn[i]) {
+                const auto final = all.find(key);
+                ASSERT_NE(final, all.end()) << key;
+                EXPECT_EQ(frame, final->second) << key << " drawn where it stays";
+            }
+        }
+        send({Command::cancel()});
+        excel.requests().setLatency(0);
+    }
 }
 
 // The entry finds its item in the popup snapshot the badges were read from, rather than reading the

@@ -59,10 +59,17 @@ bool AXNode::matches(const ControlRef& ref) const {
 
 namespace {
 
+struct WalkHooks {
+    // Asked before each element's request: the walk ends once it says so.
+    std::function<bool()> stop;
+    // Called with everything read so far after each of the root's children has been read.
+    std::function<void(const std::vector<AXSnap>&)> partRead;
+};
+
 // False once `stop` said so: the walk ends there.
 bool walk(const AXNode& node, int depth, int maxDepth, const std::set<std::string, std::less<>>& skipRoles,
-          const std::function<bool()>& stop, std::vector<AXSnap>& out) {
-    if (stop && stop()) return false;
+          const WalkHooks& hooks, std::vector<AXSnap>& out) {
+    if (hooks.stop && hooks.stop()) return false;
     if (!node.el()) return true;
     auto result = node.el()->copyMultipleAttributeValues(snapAttrs());
     if (result.status != AXStatus::success || result.entries.size() != snapAttrs().size()) return true;
@@ -84,7 +91,8 @@ bool walk(const AXNode& node, int depth, int maxDepth, const std::set<std::strin
     const auto* children = childrenEntry ? std::get_if<std::vector<AXElementRef>>(&*childrenEntry) : nullptr;
     if (!children) return true;
     for (const auto& child : *children) {
-        if (!walk(AXNode(child), depth + 1, maxDepth, skipRoles, stop, out)) return false;
+        if (!walk(AXNode(child), depth + 1, maxDepth, skipRoles, hooks, out)) return false;
+        if (depth == 0 && hooks.partRead) hooks.partRead(out);
     }
     return true;
 }
@@ -92,8 +100,14 @@ bool walk(const AXNode& node, int depth, int maxDepth, const std::set<std::strin
 }  // namespace
 
 std::vector<AXSnap> snapshot(const AXNode& root, int maxDepth, const std::set<std::string, std::less<>>& skipRoles) {
+    return snapshotInParts(root, maxDepth, skipRoles, {});
+}
+
+std::vector<AXSnap> snapshotInParts(const AXNode& root, int maxDepth,
+                                    const std::set<std::string, std::less<>>& skipRoles,
+                                    const std::function<void(const std::vector<AXSnap>&)>& partRead) {
     std::vector<AXSnap> out;
-    walk(root, 0, maxDepth, skipRoles, {}, out);
+    walk(root, 0, maxDepth, skipRoles, {{}, partRead}, out);
     return out;
 }
 
@@ -101,7 +115,7 @@ std::optional<std::vector<AXSnap>> snapshotUnless(const AXNode& root, int maxDep
                                                   const std::set<std::string, std::less<>>& skipRoles,
                                                   const std::function<bool()>& stop) {
     std::vector<AXSnap> out;
-    if (!walk(root, 0, maxDepth, skipRoles, stop, out)) return std::nullopt;
+    if (!walk(root, 0, maxDepth, skipRoles, {stop, {}}, out)) return std::nullopt;
     return out;
 }
 

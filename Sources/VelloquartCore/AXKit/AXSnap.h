@@ -36,7 +36,13 @@ const std::vector<std::string>& snapAttrs();
 // in `skipRoles` (their content is kept). An element that cannot be read is left out with its subtree.
 std::vector<AXSnap> snapshot(const AXNode& root, int maxDepth, const std::set<std::string, std::less<>>& skipRoles);
 
-// The same, asking `stop` before each element's request: nothing once it says so (work that must give
+// The same, calling `partRead` with everything read so far each time one of the root's children has
+// been read with its subtree: a ribbon tab's badges can be drawn group by group.
+std::vector<AXSnap> snapshotInParts(const AXNode& root, int maxDepth,
+                                    const std::set<std::string, std::less<>>& skipRoles,
+                                    const std::function<void(const std::vector<AXSnap>&)>& partRead);
+
+// The same as snapshot, asking `stop` before each element's request: nothing once it says so (work that must give
 // way to the user's next key).
 std::optional<std::vector<AXSnap>> snapshotUnless(const AXNode& root, int maxDepth,
                                                   const std::set<std::string, std::less<>>& skipRoles,

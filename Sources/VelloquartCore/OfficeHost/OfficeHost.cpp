@@ -201,9 +201,10 @@ std::vector<AXSnap> OfficeHost::ribbonRow(const AXNode& ribbon) const {
     return row;
 }
 
-std::vector<AXSnap> OfficeHost::contentSnapshot(const AXNode& area) const {
+std::vector<AXSnap> OfficeHost::contentSnapshot(const AXNode& area,
+                                                const std::function<void(const std::vector<AXSnap>&)>& partRead) const {
     if (const auto* known = rememberedContent(area)) return *known;
-    auto snaps = snapshot(area, kTabContentDepth, structuralRoles());
+    auto snaps = snapshotInParts(area, kTabContentDepth, structuralRoles(), partRead);
     rememberContent(area, snaps);
     return snaps;
 }

@@ -78,8 +78,10 @@ public:
     // in the row before; none while the row checked at this step's start is current.
     std::vector<AXSnap> ribbonRow(const AXNode& ribbon) const;
     // A tab content area's controls down to kTabContentDepth, read once while the area stays in the
-    // remembered row.
-    std::vector<AXSnap> contentSnapshot(const AXNode& area) const;
+    // remembered row. While it is read, `partRead` (when given) has what was read so far after each
+    // of the area's children (its groups).
+    std::vector<AXSnap> contentSnapshot(const AXNode& area,
+                                        const std::function<void(const std::vector<AXSnap>&)>& partRead = {}) const;
     // Reads and remembers the shown tab's content while the user thinks; gives up, keeping nothing of
     // that area, as soon as `stop` says so (asked before each request).
     void readAhead(const std::function<bool()>& stop) const;

@@ -46,14 +46,20 @@ void add(AnchorFinder::Anchors& anchors, const std::string& key, const AXSnap& c
 
 }  // namespace
 
-std::vector<AXSnap> AnchorFinder::tabContent(bool afresh) const {
+std::vector<AXSnap> AnchorFinder::tabContent(bool afresh, const PartRead& partRead) const {
     const auto ribbon = host_.ribbon();
     if (!ribbon) return {};
     std::vector<AXSnap> found;
+    // What was read so far of this area, after what the areas before it held.
+    const auto withEarlier = [&](const std::vector<AXSnap>& soFar) {
+        auto all = found;
+        all.insert(all.end(), soFar.begin(), soFar.end());
+        partRead(all);
+    };
     for (const auto& child : host_.ribbonRow(*ribbon)) {
         if (child.role != "AXScrollArea") continue;
         auto content = afresh ? snapshot(child.node, OfficeHost::kTabContentDepth, structuralRoles())
-                              : host_.contentSnapshot(child.node);
+                              : host_.contentSnapshot(child.node, partRead ? PartRead(withEarlier) : PartRead());
         found.insert(found.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
     }
     return found;
@@ -69,9 +75,9 @@ std::vector<AXSnap> AnchorFinder::frontPopupItems() const {
     return windows.empty() ? std::vector<AXSnap>{} : snaps;
 }
 
-std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth) const {
+std::vector<AXSnap> AnchorFinder::candidates(std::size_t depth, const PartRead& partRead) const {
     if (depth >= 2) return frontPopupItems();
-    if (depth == 1) return tabContent(false);
+    if (depth == 1) return tabContent(false, partRead);
     const auto ribbon = host_.ribbon();
     if (!ribbon) return {};
     std::vector<AXSnap> found;
@@ -87,7 +93,7 @@ std::vector<AXSnap> AnchorFinder::toolbarButtons() const {
     return host_.quickAccessButtons(*window).value_or(std::vector<AXSnap>{});
 }
 
-AnchorFinder::Anchors AnchorFinder::anchors(const KeyNode& node) const {
+AnchorFinder::Anchors AnchorFinder::anchors(const KeyNode& node, const PartFound& partFound) const {
     const std::size_t depth = node.path().size();
     // The references are gathered first so that a node none of whose children names a control
     // (the File keys, a keys-only group) costs no request at all.
@@ -102,12 +108,18 @@ AnchorFinder::Anchors AnchorFinder::anchors(const KeyNode& node) const {
             controls.emplace_back(child->key(), &refs[depth]);
         }
     }
+    // A control found in part of a snapshot is the one found in the whole: the parts come in order.
+    const auto controlsIn = [&](const std::vector<AXSnap>& snaps) {
+        Anchors found;
+        for (const auto& [key, ref] : controls) {
+            if (const auto control = find(snaps, *ref)) add(found, key, *control, kindAt(depth));
+        }
+        return found;
+    };
     Anchors result;
     if (!controls.empty()) {
-        const auto snaps = candidates(depth);
-        for (const auto& [key, ref] : controls) {
-            if (const auto control = find(snaps, *ref)) add(result, key, *control, kindAt(depth));
-        }
+        const auto partRead = [&](const std::vector<AXSnap>& soFar) { partFound(controlsIn(soFar)); };
+        result = controlsIn(candidates(depth, partFound ? PartRead(partRead) : PartRead()));
     }
     if (!positions.empty()) {
         const auto buttons = toolbarButtons();

@@ -10,6 +10,12 @@
 namespace velloquart {
 namespace {
 
+// A key's badges are drawn part by part once it has waited this long for them …
+constexpr double kBadgesDueMs = 100;
+// … each part when the look has read for this long since the last draw (or its start), so that a
+// quick application, read at once, draws its badges once.
+constexpr double kBadgesRedrawMs = 20;
+
 // A node whose first step walks to a control inside a tab, whose popup navigation leaves open.
 bool opensPopup(const KeyNode& node) {
     if (node.alternatives.empty() || node.alternatives.front().empty()) return false;
@@ -48,6 +54,7 @@ void KeyTipSession::beginStep() {
 }
 
 bool KeyTipSession::type(const std::string& key, const std::function<bool()>& keysWaiting) {
+    stepStart_ = host_->clock().now();
     const auto outcome = engine_.input(key);
     using Kind = SequenceEngine::Outcome::Kind;
     switch (outcome.kind()) {
@@ -143,6 +150,7 @@ void KeyTipSession::setWantsNav(bool wantsNav) {
 }
 
 void KeyTipSession::refresh() {
+    stepStart_ = host_->clock().now();
     drawHud();
     // With badges off nothing remembered is used, and nothing is checked.
     if (surroundings_.badgesVisible) beginStep();
@@ -174,12 +182,30 @@ void KeyTipSession::drawBadges() {
     const auto node = engine_.current();
     // No accessibility request is made for anchors while badges are off.
     if (!surroundings_.badgesVisible || anchoredNode_ == node) return;
-    anchors_ = AnchorFinder(*host_).anchors(*node);
-    anchoredNode_ = node;
     auto frame = host_->windowFrame();
     const bool moved = frame != windowFrame_;
     windowFrame_ = frame;
-    if (!anchors_.empty() || moved) drawHud();
+    // A slow application's tab is read group by group, and what is found is drawn as it comes once
+    // the key has waited long enough for its badges; a quick one draws them all at once.
+    const Clock& clock = host_->clock();
+    const auto msSince = [&](double then) { return (clock.now() - then) * 1000.0; };
+    double lastDraw = clock.now();
+    std::optional<AnchorFinder::Anchors> drawnPart;
+    const auto partFound = [&](const AnchorFinder::Anchors& soFar) {
+        if (soFar.empty() || soFar == drawnPart || msSince(stepStart_) < kBadgesDueMs ||
+            msSince(lastDraw) < kBadgesRedrawMs) {
+            return;
+        }
+        anchors_ = soFar;
+        anchoredNode_ = node;
+        drawHud();
+        drawnPart = soFar;
+        lastDraw = clock.now();
+    };
+    anchors_ = AnchorFinder(*host_).anchors(*node, partFound);
+    anchoredNode_ = node;
+    const bool drawn = anchors_ == drawnPart;
+    if ((!anchors_.empty() && !drawn) || moved) drawHud();
 }
 
 }  // namespace velloquart

@@ -85,6 +85,8 @@ private:
     int openedPopupsByNavigation_ = 0;
     bool wantsNav_ = false;
     std::optional<AXRect> windowFrame_;
+    // When the current step (a key, a redraw) began, on the host's clock.
+    double stepStart_ = 0;
     // The node whose controls were last looked for, and what was found: a half-typed or unknown key
     // stays on it and costs no second look.
     KeyNode::Ptr anchoredNode_;
