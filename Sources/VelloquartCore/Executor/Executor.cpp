@@ -85,16 +85,16 @@ AXNode Executor::dialogContainer(const std::string& name) {
     return *container;
 }
 
-std::optional<AXNode> Executor::searchItem(const ControlRef& ref, const AXNode& container, std::uint32_t waitMs) {
+std::optional<AXSnap> Executor::searchItem(const ControlRef& ref, const AXNode& container, std::uint32_t waitMs) {
     // A fresh snapshot every time: the popup may still be filling in.
-    return poll(host_.clock(), waitMs, kPollIntervalMs, [&] { return host_.findItem(ref, container); });
+    return poll(host_.clock(), waitMs, kPollIntervalMs, [&] { return host_.itemSnap(ref, container); });
 }
 
 void Executor::choose(const ControlRef& ref) {
     const AXNode container = dialogContainer(ref.name);
     const auto item = searchItem(ref, container, kDialogItemWaitMs);
     if (!item) throw ExecError::itemNotFound(ref.name, container.title());
-    (void)host_.press(*item);
+    (void)host_.press(item->node);
 }
 
 void Executor::menu(const std::vector<std::string>& titles) {

@@ -54,11 +54,11 @@ private:
     // The control's popup: the one this session opened for it while that is open, else the host's.
     AXNode popupOf(const AXNode& control, const std::string& label);
     // Whether the control, by any label it can be matched by, is listed as unsafe in that tab.
-    bool isUnsafe(const std::string& tab, const AXNode& control) const;
+    bool isUnsafe(const std::string& tab, const AXSnap& control) const;
     ExecResult runCycle(const KeyNode& node, const std::string& id, double t0);
     std::int64_t msSince(double t0) const;
     AXNode dialogContainer(const std::string& name);
-    std::optional<AXNode> searchItem(const ControlRef& ref, const AXNode& container, std::uint32_t waitMs);
+    std::optional<AXSnap> searchItem(const ControlRef& ref, const AXNode& container, std::uint32_t waitMs);
     void choose(const ControlRef& ref);
     void menu(const std::vector<std::string>& titles);
     void waitFor(const std::string& title, std::int64_t timeoutMs, double deadline);

@@ -6,7 +6,6 @@
 #include "VelloquartCore/Executor/Executor.h"
 
 #include <algorithm>
-#include <array>
 
 namespace velloquart {
 namespace {
@@ -47,12 +46,14 @@ AXNode Executor::walk(const std::vector<ControlRef>& path, bool pressLast, bool 
     if (path.size() == 1) return tabElement;
 
     const ControlRef& controlRef = path[1];
-    const AXNode control = host_.findControl(controlRef, tab);
-    if ((path.size() >= 3 || openLast) && isUnsafe(tab, control)) throw ExecError::unsafe(controlRef.name);
+    // Labels come from the snapshot the control was found in; its state is read now.
+    const AXSnap found = host_.controlSnap(controlRef, tab);
+    const AXNode& control = found.node;
+    if ((path.size() >= 3 || openLast) && isUnsafe(tab, found)) throw ExecError::unsafe(controlRef.name);
     if (dryRun && !control.enabled()) return control;
 
     if (path.size() == 2) {
-        if (openLast) return popupOf(control, control.name());
+        if (openLast) return popupOf(control, found.name());
         if (!dryRun && !control.enabled()) throw ExecError::disabled(controlRef.name);
         if (pressLast && !host_.press(control) && control.isGone()) {
             throw ExecError::controlNotFound(controlRef.name, tab).becauseGone();
@@ -60,21 +61,22 @@ AXNode Executor::walk(const std::vector<ControlRef>& path, bool pressLast, bool 
         return control;
     }
 
-    std::string label = control.name();
+    std::string label = found.name();
     AXNode container = popupOf(control, label);
     const auto itemIn = [&](const ControlRef& ref) {
-        const auto item = searchItem(ref, container, kPopupItemWaitMs);
+        auto item = searchItem(ref, container, kPopupItemWaitMs);
         if (!item) throw ExecError::itemNotFound(ref.name, label);
-        return *item;
+        return std::move(*item);
     };
     for (std::size_t i = 2; i + 1 < path.size(); ++i) {
-        const AXNode item = itemIn(path[i]);
-        if (dryRun && !item.enabled()) return item;
+        const AXSnap item = itemIn(path[i]);
+        if (dryRun && !item.node.enabled()) return item.node;
         label = item.name();
-        container = popupOf(item, label);
+        container = popupOf(item.node, label);
     }
-    const AXNode item = itemIn(path.back());
-    if (openLast) return popupOf(item, item.name());
+    const AXSnap last = itemIn(path.back());
+    const AXNode& item = last.node;
+    if (openLast) return popupOf(item, last.name());
     if (!dryRun && !item.enabled()) throw ExecError::disabled(path.back().name);
     if (pressLast) {
         if (!host_.press(item) && item.isGone()) throw ExecError::itemNotFound(path.back().name, label).becauseGone();
@@ -105,16 +107,18 @@ AXNode Executor::popupOf(const AXNode& control, const std::string& label) {
     return popup;
 }
 
-bool Executor::isUnsafe(const std::string& tab, const AXNode& control) const {
+bool Executor::isUnsafe(const std::string& tab, const AXSnap& control) const {
     // The list names the control, not a spelling of it: a prefix, a role or another of its labels
     // reaches the same control, so each listed name is matched against the control's own labels.
     const std::string tabPart = normalize(tab) + ">";
-    std::optional<std::array<std::string, 3>> labels;  // read only when the tab has a listed control
     for (const auto& key : unsafe_) {
         if (!key.starts_with(tabPart)) continue;
-        if (!labels) labels = {control.title(), control.desc(), control.help()};
-        const auto& [title, desc, help] = *labels;
-        if (labelsMatch(ControlRef{key.substr(tabPart.size()), std::nullopt, 1, false}, title, desc, help)) return true;
+        if (labelsMatch(ControlRef{key.substr(tabPart.size()), std::nullopt, 1, false},
+                        control.title,
+                        control.desc,
+                        control.help)) {
+            return true;
+        }
     }
     return false;
 }

@@ -107,10 +107,14 @@ public:
     static constexpr int kPopupDepth = 12;
 
     // Throws noRibbon, notResponding, tabNotFound or controlNotFound.
-    AXNode findControl(const ControlRef& ref, const std::string& tab) const;
+    AXNode findControl(const ControlRef& ref, const std::string& tab) const { return controlSnap(ref, tab).node; }
+    // The same with the labels, state and frame the tab's snapshot read for it.
+    AXSnap controlSnap(const ControlRef& ref, const std::string& tab) const;
     // The item in the popup `root`: from the popup's remembered snapshot when it is there, else from a
     // snapshot read now.
     std::optional<AXNode> findItem(const ControlRef& ref, const AXNode& root) const;
+    // The same with the labels, state and frame the popup's snapshot read for it.
+    std::optional<AXSnap> itemSnap(const ControlRef& ref, const AXNode& root) const;
     // A popup's items down to kPopupDepth, read now and remembered for findItem.
     std::vector<AXSnap> popupSnapshot(const AXNode& popup) const;
     std::vector<AXNode> popupWindows() const;

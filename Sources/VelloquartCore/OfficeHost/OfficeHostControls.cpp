@@ -26,7 +26,7 @@ bool contains(const std::vector<std::string>& names, std::string_view name) {
 
 }  // namespace
 
-AXNode OfficeHost::findControl(const ControlRef& ref, const std::string& tab) const {
+AXSnap OfficeHost::controlSnap(const ControlRef& ref, const std::string& tab) const {
     const auto ribbon = requireRibbon();
     const auto content = tabContent(ribbon, tab);
     if (!content) {
@@ -34,22 +34,25 @@ AXNode OfficeHost::findControl(const ControlRef& ref, const std::string& tab) co
         const auto error = ExecError::tabNotFound(tab);
         throw tabContent(ribbon, tab) ? error.becauseGone() : error;
     }
-    const auto found = find(contentSnapshot(*content), ref);
-    if (found) return found->node;
+    if (auto found = find(contentSnapshot(*content), ref)) return std::move(*found);
     const auto error = ExecError::controlNotFound(ref.name, tab);
     throw content->isGone() ? error.becauseGone() : error;
 }
 
 std::optional<AXNode> OfficeHost::findItem(const ControlRef& ref, const AXNode& root) const {
+    auto found = itemSnap(ref, root);
+    if (!found) return std::nullopt;
+    return std::move(found->node);
+}
+
+std::optional<AXSnap> OfficeHost::itemSnap(const ControlRef& ref, const AXNode& root) const {
     // An item met in a remembered snapshot is an element that was there; should it have gone since,
     // pressing it fails and the walk is made again with nothing remembered.
     for (const auto& popup : cache_->popups) {
         if (!popup.area.isSameElement(root)) continue;
-        if (const auto found = find(popup.snaps, ref)) return found->node;
+        if (auto found = find(popup.snaps, ref)) return found;
     }
-    const auto found = find(popupSnapshot(root), ref);
-    if (!found) return std::nullopt;
-    return found->node;
+    return find(popupSnapshot(root), ref);
 }
 
 std::vector<AXSnap> OfficeHost::popupSnapshot(const AXNode& popup) const {
