@@ -35,9 +35,10 @@ fuzz: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 
-# The layer check and the format check: quick, no build needed.
+# The layer check (and its test on planted mistakes) and the format check: quick, no build needed.
 check: setup
 	@scripts/check-layers
+	@scripts/check-layers --self-test >/dev/null
 	@git ls-files '*.cpp' '*.h' '*.mm' | xargs clang-format --dry-run --Werror
 
 # Velloquart.app, built, made self-contained and signed (ad hoc unless VELLOQUART_SIGNING_IDENTITY names
