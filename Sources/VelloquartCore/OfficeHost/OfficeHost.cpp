@@ -60,7 +60,16 @@ OfficeHost::MainWindowLookup OfficeHost::lookUpMainWindow() const {
 namespace {
 
 enum WindowEntry : std::size_t { kWindowRole, kWindowMain, kWindowPosition, kWindowSize };
-enum RibbonEntry : std::size_t { kRibbonRole, kRibbonChildren };
+enum RibbonEntry : std::size_t { kRibbonRole, kRibbonChildren, kRibbonValueDescription, kRibbonValue };
+
+// The tab a ribbon's value names (its description of the value, else the value); empty when it says
+// nothing.
+std::string shownIn(const std::vector<AXAttributeResult>& entries, std::size_t description, std::size_t value) {
+    for (const std::size_t entry : {description, value}) {
+        if (auto text = textOf(entries[entry].value); !text.empty()) return text;
+    }
+    return {};
+}
 
 bool sameElements(const std::vector<AXElementRef>& now, const std::vector<AXSnap>& before) {
     return now.size() == before.size() && std::ranges::equal(now, before, [](const auto& el, const AXSnap& snap) {
@@ -94,7 +103,7 @@ bool OfficeHost::checkRemembered() const {
     // The labels hold wherever the window is; the frames do not.
     if (moved) cache.forgetRow();
     if (!cache.ribbon || !cache.ribbon->el()) return moved;
-    static const std::vector<std::string> ribbonAttributes{"AXRole", "AXChildren"};
+    static const std::vector<std::string> ribbonAttributes{"AXRole", "AXChildren", "AXValueDescription", "AXValue"};
     const auto ribbon = cache.ribbon->el()->copyMultipleAttributeValues(ribbonAttributes);
     const auto& r = ribbon.entries;
     if (ribbon.status != AXStatus::success || r.size() != ribbonAttributes.size() ||
@@ -109,6 +118,7 @@ bool OfficeHost::checkRemembered() const {
         cache.forgetRow();
     } else {
         cache.rowCurrent = !cache.row.empty();
+        cache.shownTab = shownIn(r, kRibbonValueDescription, kRibbonValue);
     }
     return moved;
 }
@@ -235,14 +245,19 @@ void OfficeHost::rememberContent(const AXNode& area, const std::vector<AXSnap>& 
 }
 
 std::optional<std::string> OfficeHost::shownTab(const AXNode& ribbon) const {
-    static const std::vector<std::string> attributes{"AXValueDescription", "AXValue"};
-    if (!ribbon.el()) return std::nullopt;
-    const auto read = ribbon.el()->copyMultipleAttributeValues(attributes);
-    if (read.status != AXStatus::success) return std::nullopt;
-    for (const auto& entry : read.entries) {
-        if (auto text = textOf(entry.value); !text.empty()) return text;
+    const bool checked = cache_->rowCurrent && cache_->ribbon && cache_->ribbon->isSameElement(ribbon);
+    std::string shown;
+    if (checked) {
+        shown = cache_->shownTab;
+    } else {
+        static const std::vector<std::string> attributes{"AXValueDescription", "AXValue"};
+        if (!ribbon.el()) return std::nullopt;
+        const auto read = ribbon.el()->copyMultipleAttributeValues(attributes);
+        if (read.status != AXStatus::success || read.entries.size() != attributes.size()) return std::nullopt;
+        shown = shownIn(read.entries, 0, 1);
     }
-    return std::nullopt;
+    if (shown.empty()) return std::nullopt;
+    return shown;
 }
 
 namespace {

@@ -28,6 +28,8 @@ struct TreeCache {
     // The row is the ribbon's children right now: this step's check found them the same, and nothing
     // has been performed since that may have changed them (a press, a popup opened, keys posted).
     bool rowCurrent = false;
+    // The tab the ribbon said it showed at that check (empty when it said nothing); current with the row.
+    std::string shownTab;
     // Snapshots of tab content areas, each with the area it was read from. An area stays the same
     // element while its tab shows; one that left the row goes with the row.
     struct Content {
