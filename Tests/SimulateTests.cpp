@@ -5,16 +5,20 @@
 #include "velloquart/Command.h"
 #include "velloquart/Program.h"
 #include "velloquart/Simulate/Screenshots.h"
+#include "velloquart/Simulate/SessionScript.h"
 
 #include "ScopedEnvironment.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <regex>
@@ -24,7 +28,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-const fs::path kSessions = velloquart::testing::fixturesFolder().parent_path().parent_path() / "Examples" / "sessions";
+const fs::path kSourceFolder = velloquart::testing::fixturesFolder().parent_path().parent_path();
+const fs::path kSessions = kSourceFolder / "Examples" / "sessions";
 const fs::path kFixtures = velloquart::testing::fixturesFolder();
 
 struct Run {
@@ -465,13 +470,15 @@ TEST(Simulate, APictureNeedsFreeSpaceOnItsDisk) {
     EXPECT_FALSE(fs::exists(pictures / "cramped.png"));
 }
 
-// Names of the XKB data as they are (variants may have capitals) and the largest screens pass.
+// Names of the XKB data as they are (variants may have capitals), the largest screens and the most of
+// them pass.
 TEST(Simulate, LayoutsOfTheXkbDataAndScreensAtTheLimitAreAccepted) {
     ScratchFolder scratch;
     const auto run = simulate({"--script",
                                scratch.write("s.script",
                                              "layout de T3\nlayout us alt-intl\nlayout none\n"
-                                             "screens 8192x8192 16384x16384@8192,0\n")});
+                                             "screens 8192x8192 16384x16384@8192,0\n"
+                                             "screens 1x1 1x1@1,0 1x1@2,0 1x1@3,0 1x1@4,0 1x1@5,0 1x1@6,0 1x1@7,0\n")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
 }
@@ -537,14 +544,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"layout " + std::string(33, 'a'),
                   "line 1: a layout's name and variant are up to 32 letters, digits, '_' and '-', not '" +
                       std::string(33, 'a') + "'"},
-        BadScript{"layout none extra", "line 1: layout none takes no variant, not 'extra'"},
+        // A line's form is the one its first word after the verb names, else one that no word names.
+        BadScript{"layout", "line 1: expected layout NAME [VARIANT] | layout none"},
+        BadScript{"layout none extra", "line 1: expected layout none"},
+        BadScript{"layout us intl extra", "line 1: expected layout NAME [VARIANT]"},
         BadScript{"front excel\ncellmode Busy", "line 2: unknown cell mode 'Busy' (Ready, Enter, Edit)"},
         // The application in front is the one the script last brought there; Finder at the start.
         BadScript{"cellmode Edit", "line 1: cellmode needs Excel in front"},
         BadScript{"front excel\nfront powerpoint\ncellmode Edit", "line 3: cellmode needs Excel in front"},
         BadScript{"fault hung", "line 1: fault needs Excel or PowerPoint in front"},
         BadScript{"front powerpoint\nfault slow", "line 2: expected fault slow MS"},
-        BadScript{"screens", "line 1: expected screens WxH [WxH@X,Y]… (at most 8 screens)"},
+        BadScript{"screens", "line 1: expected screens WxH [WxH@X,Y]…"},
+        BadScript{"screens 1x1 1x1@1,0 1x1@2,0 1x1@3,0 1x1@4,0 1x1@5,0 1x1@6,0 1x1@7,0 1x1@8,0",
+                  "line 1: expected screens WxH [WxH@X,Y]… (at most 8 screens)"},
         BadScript{"screens 1512x982@0,0",
                   "line 1: expected WxH for the primary screen and WxH@X,Y for the others, not '1512x982@0,0'"},
         BadScript{"screens 1512x982 800x600",
@@ -568,8 +580,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"set colour true", "line 1: unknown setting 'colour'"},
         BadScript{"set badges maybe", "line 1: expected set KEY true|false"},
         BadScript{"permission later", "line 1: unknown permission 'later' (granted, missing)"},
-        BadScript{"login-service accepts", "line 1: expected login-service refuses"},
-        BadScript{"choose", "line 1: expected choose TITLE"},
+        BadScript{"login-service accepts", "line 1: unknown login-service 'accepts' (refuses)"},
+        BadScript{"login-service refuses now", "line 1: expected login-service refuses"},
+        BadScript{"choose", "line 1: expected choose TITLE…"}, BadScript{"say", "line 1: expected say TEXT…"},
         BadScript{"search autofit --app",
                   "line 1: search --app takes All or an application's name (Excel, PowerPoint), not nothing"},
         BadScript{"search autofit --app Word",
@@ -596,7 +609,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     FaultLines, SimulateBadScript,
     ::testing::Values(
-        BadScript{"front excel\nfault", "line 2: expected fault hung|slow MS|ok"},
+        BadScript{"front excel\nfault", "line 2: expected fault hung | fault slow MS | fault ok"},
         BadScript{"front excel\nfault sleepy", "line 2: unknown fault 'sleepy' (hung, slow, ok)"},
         BadScript{"front excel\nfault sleepy 5", "line 2: unknown fault 'sleepy' (hung, slow, ok)"},
         BadScript{"front excel\nfault slow 5 ms", "line 2: expected fault slow MS"},
@@ -610,6 +623,72 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"fault slow 5", "line 1: fault needs Excel or PowerPoint in front"},
         BadScript{"front excel\nfault slow 10000\nfront finder\nfault ok",
                   "line 4: fault needs Excel or PowerPoint in front"}));
+
+// --- The forms of a line, as the parser reads them and as they are told
+
+// The forms the README's list of script lines gives, in order: those each item starts with.
+std::vector<std::string> readmeForms() {
+    const std::string readme = slurp(kSourceFolder / "README.md");
+    const auto start = readme.find("A `simulate` script has one action per line");
+    const auto end = readme.find("Keys are named by their US position", start);
+    if (start == std::string::npos || end == std::string::npos) return {};
+    const std::regex item("^- ((`[^`]+`(, )?)+)");
+    const std::regex quoted("`([^`]+)`");
+    std::vector<std::string> forms;
+    for (const auto& line : lines(readme.substr(start, end - start))) {
+        std::smatch leading;
+        if (!std::regex_search(line, leading, item)) continue;
+        const std::string spans = leading[1];
+        for (std::sregex_iterator it(spans.begin(), spans.end(), quoted), last; it != last; ++it) {
+            forms.push_back((*it)[1]);
+        }
+    }
+    return forms;
+}
+
+TEST(SimulateForms, TheReadmeAndTheHelpListTheFormsTheParserReads) {
+    const auto table = velloquart::cli::simulate::scriptForms();
+    const std::vector<std::string> forms(table.begin(), table.end());
+    EXPECT_EQ(readmeForms(), forms);
+
+    const auto help = simulate({"--help"});
+    ASSERT_EQ(help.status, 0) << help.err;
+    const auto shown = lines(help.out);
+    const auto heading = std::ranges::find_if(shown, [](const auto& line) { return line.starts_with("Script lines"); });
+    ASSERT_NE(heading, shown.end()) << help.out;
+    std::vector<std::string> listed;
+    for (auto line = std::next(heading); line != shown.end() && line->starts_with("  "); ++line) {
+        listed.push_back(line->substr(2));
+    }
+    EXPECT_EQ(listed, forms);
+}
+
+// The fuzzer reaches every form when its dictionary holds every word the forms write out: the verbs,
+// the words that name a form (`slow`), the words to choose from (`dark|light`) and `--app`. A word
+// with a capital stands for any word, unless it is one of several to choose from.
+TEST(SimulateForms, TheFuzzerDictionaryHoldsEveryWordTheFormsWriteOut) {
+    std::set<std::string> entries;
+    for (const auto& line : lines(slurp(kSourceFolder / "Tests" / "Fuzz" / "ScriptFuzzer.dict"))) {
+        if (!line.starts_with('"')) continue;
+        std::istringstream words(line.substr(1, line.rfind('"') - 1));
+        for (std::string word; words >> word;) entries.insert(word);
+    }
+    ASSERT_FALSE(entries.empty());
+    for (const auto form : velloquart::cli::simulate::scriptForms()) {
+        std::istringstream words((std::string(form)));
+        for (std::string word; words >> word;) {
+            std::erase_if(word, [](char c) { return c == '[' || c == ']'; });
+            const bool choice = word.find('|') != std::string::npos;
+            std::istringstream alternatives(word);
+            for (std::string alternative; std::getline(alternatives, alternative, '|');) {
+                if (alternative.empty() ||
+                    (!choice && std::ranges::any_of(alternative, [](unsigned char c) { return std::isupper(c); })))
+                    continue;
+                EXPECT_TRUE(entries.contains(alternative)) << alternative << " of " << form;
+            }
+        }
+    }
+}
 
 // Only the desktop knows that a model has no cell mode: the run stops at that line, after the
 // transcript of the lines before it.

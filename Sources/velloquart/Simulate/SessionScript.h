@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -126,6 +127,11 @@ struct ScriptContext {
     std::set<std::string> settingKeys;  // what `set` may name
     std::set<std::string> appNames;     // the shortcut window's applications
 };
+
+// The forms of each action as the help shows them, one text per verb, in the order it lists them:
+// "fault hung | fault slow MS | fault ok". A word in capitals stands for any word, words joined by
+// `|` for one of them; what is in brackets may be left out, and what ends in `…` may come again.
+std::vector<std::string_view> scriptForms();
 
 // Throws UsageError "line N: …" for the first line that is bad on its own, then for a `set` that
 // comes too late. A script that does not launch the application gets a `launch` (line number 0)

@@ -139,6 +139,9 @@ void addSimulateCommand(CLI::App& app, Runner& runner, std::ostream& out, std::o
                       options->times,
                       "Start each transcript line with its virtual time in ms since the script started, "
                       "right-aligned in six characters: \"[   412] \"");
+    std::string forms = "Script lines, one action each (# starts a comment):";
+    for (const auto form : simulate::scriptForms()) forms += "\n  " + std::string(form);
+    command->footer(forms);
     command->callback([&runner, &out, &err, options] {
         runner = [&out, &err, options] { return simulate::runScript(*options, out, err); };
     });
