@@ -82,7 +82,8 @@ bool sameElements(const std::vector<AXElementRef>& now, const std::vector<AXSnap
 bool OfficeHost::checkRemembered() const {
     TreeCache& cache = *cache_;
     cache.silent = false;
-    cache.rowCurrent = false;
+    cache.unchanged = true;
+    cache.forgetCurrent();
     if (!cache.window || !cache.window->el()) return false;
     static const std::vector<std::string> windowAttributes{"AXRole", "AXMain", "AXPosition", "AXSize"};
     const auto window = cache.window->el()->copyMultipleAttributeValues(windowAttributes);
@@ -114,10 +115,9 @@ bool OfficeHost::checkRemembered() const {
     }
     const auto* children =
         r[kRibbonChildren].value ? std::get_if<std::vector<AXElementRef>>(&*r[kRibbonChildren].value) : nullptr;
-    if (!children || !sameElements(*children, cache.row)) {
-        cache.forgetRow();
-    } else {
-        cache.rowCurrent = !cache.row.empty();
+    if (!children || !sameElements(*children, cache.row)) cache.forgetRow();
+    if (children && !children->empty()) {
+        cache.children.emplace(children->begin(), children->end());
         cache.shownTab = shownIn(r, kRibbonValueDescription, kRibbonValue);
     }
     return moved;
@@ -162,8 +162,8 @@ std::optional<AXNode> OfficeHost::ribbonIn(const AXNode& main) const {
                                                            "AXTabGroup",
                                                            "AXTextField",
                                                            "AXToolbar"};
-    std::optional<AXNode> described;
-    std::optional<AXNode> first;
+    std::optional<AXLevelElement> described;
+    std::optional<AXLevelElement> first;
     (void)lookLevelByLevel(main, kRibbonDepth, [&](const AXLevelElement& element) {
         // The Quick Access Toolbar is passed on the way; it is kept for quickAccessButtons.
         if (element.role == "AXToolbar" && element.depth <= kToolbarDepth && !cache_->toolbar) {
@@ -171,14 +171,18 @@ std::optional<AXNode> OfficeHost::ribbonIn(const AXNode& main) const {
         }
         if (element.role == "AXTabGroup") {
             if (text::lowercased(element.desc) == "ribbon") {
-                described = element.node;
+                described = element;
                 return AXLevelVisit::stop;
             }
-            if (!first) first = element.node;
+            if (!first) first = element;
         }
         return leaves.contains(element.role) ? AXLevelVisit::skipChildren : AXLevelVisit::descend;
     });
-    cache_->ribbon = described ? described : first;
+    const auto& found = described ? described : first;
+    if (!found) return std::nullopt;
+    cache_->ribbon = found->node;
+    // The look read the ribbon's children: the row needs no second read of them.
+    if (cache_->unchanged && !found->children.empty()) cache_->children = found->children;
     return cache_->ribbon;
 }
 
@@ -195,9 +199,15 @@ AXNode OfficeHost::requireRibbon() const {
 
 std::vector<AXSnap> OfficeHost::ribbonRow(const AXNode& ribbon) const {
     const bool remembered = cache_->ribbon && cache_->ribbon->isSameElement(ribbon);
-    if (remembered && cache_->rowCurrent) return cache_->row;
+    std::vector<AXNode> children;
+    if (remembered && cache_->children) {
+        children = *cache_->children;
+    } else {
+        children = ribbon.children();
+        if (remembered && cache_->unchanged && !children.empty()) cache_->children = children;
+    }
     std::vector<AXSnap> row;
-    for (auto& child : ribbon.children()) {
+    for (auto& child : children) {
         const auto known = !remembered ? cache_->row.end() : std::ranges::find_if(cache_->row, [&](const AXSnap& snap) {
             return snap.node.isSameElement(child);
         });
@@ -245,10 +255,10 @@ void OfficeHost::rememberContent(const AXNode& area, const std::vector<AXSnap>& 
 }
 
 std::optional<std::string> OfficeHost::shownTab(const AXNode& ribbon) const {
-    const bool checked = cache_->rowCurrent && cache_->ribbon && cache_->ribbon->isSameElement(ribbon);
+    const bool checked = cache_->shownTab && cache_->ribbon && cache_->ribbon->isSameElement(ribbon);
     std::string shown;
     if (checked) {
-        shown = cache_->shownTab;
+        shown = *cache_->shownTab;
     } else {
         static const std::vector<std::string> attributes{"AXValueDescription", "AXValue"};
         if (!ribbon.el()) return std::nullopt;

@@ -153,7 +153,10 @@ private:
     const std::vector<AXSnap>* rememberedContent(const AXNode& area) const;
     void rememberContent(const AXNode& area, const std::vector<AXSnap>& snaps) const;
 
-    void acted() const { cache_->rowCurrent = false; }
+    void acted() const {
+        cache_->unchanged = false;
+        cache_->forgetCurrent();
+    }
     std::optional<AXNode> attachedPopup(const AXNode& control) const;
     // A tab that is not among the tab group's radio buttons, chosen from its overflow menu; returns
     // that menu's button.

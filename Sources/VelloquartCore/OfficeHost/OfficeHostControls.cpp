@@ -184,7 +184,7 @@ std::optional<std::vector<AXSnap>> OfficeHost::quickAccessButtons(const AXNode& 
                           return a.isSameElement(b);
                       });
     if (same) return cache.toolbarButtons;
-    cache.toolbarButtons = velloquart::quickAccessButtons(*cache.toolbar);
+    cache.toolbarButtons = velloquart::quickAccessButtons(children);
     cache.toolbarChildren = std::move(children);
     return cache.toolbarButtons;
 }

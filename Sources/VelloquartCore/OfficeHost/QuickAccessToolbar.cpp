@@ -1,5 +1,7 @@
 #include "VelloquartCore/OfficeHost/QuickAccessToolbar.h"
 
+#include <iterator>
+
 namespace velloquart {
 
 namespace {
@@ -12,9 +14,13 @@ bool isButton(const AXSnap& snap) {
 
 }  // namespace
 
-std::vector<AXSnap> quickAccessButtons(const AXNode& toolbar) {
+std::vector<AXSnap> quickAccessButtons(const std::vector<AXNode>& toolbarChildren) {
     // The toolbar is read whole, one batched request an element, rather than label by label.
-    auto buttons = snapshot(toolbar, 3, {});
+    std::vector<AXSnap> buttons;
+    for (const auto& child : toolbarChildren) {
+        auto snaps = snapshot(child, 2, {});
+        buttons.insert(buttons.end(), std::make_move_iterator(snaps.begin()), std::make_move_iterator(snaps.end()));
+    }
     std::erase_if(buttons, [](const AXSnap& snap) { return !isButton(snap); });
     return buttons;
 }

@@ -7,8 +7,8 @@
 
 namespace velloquart {
 
-// The buttons of the toolbar, position 1 first, its Customize menu left out, each with its labels and
-// frame.
-std::vector<AXSnap> quickAccessButtons(const AXNode& toolbar);
+// The toolbar's buttons, read from its children and below, position 1 first, its Customize menu left
+// out, each with its labels and frame.
+std::vector<AXSnap> quickAccessButtons(const std::vector<AXNode>& toolbarChildren);
 
 }  // namespace velloquart

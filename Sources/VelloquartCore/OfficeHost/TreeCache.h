@@ -25,11 +25,14 @@ struct TreeCache {
     std::optional<AXNode> ribbon;
     // The ribbon's children as last read, with their labels; a row of other elements is read again.
     std::vector<AXSnap> row;
-    // The row is the ribbon's children right now: this step's check found them the same, and nothing
-    // has been performed since that may have changed them (a press, a popup opened, keys posted).
-    bool rowCurrent = false;
-    // The tab the ribbon said it showed at that check (empty when it said nothing); current with the row.
-    std::string shownTab;
+    // The ribbon's children as this step read them (its check, or the look that found the ribbon),
+    // kept only while nothing has been performed since that may change them (a press, a popup opened,
+    // keys posted).
+    std::optional<std::vector<AXNode>> children;
+    // The tab the ribbon said it showed at this step's check (empty when it said nothing), kept as long.
+    std::optional<std::string> shownTab;
+    // This step's check ran and nothing has been performed since: what is read now is kept as current.
+    bool unchanged = false;
     // Snapshots of tab content areas, each with the area it was read from. An area stays the same
     // element while its tab shows; one that left the row goes with the row.
     struct Content {
@@ -54,7 +57,6 @@ struct TreeCache {
 
     void forgetRow() {
         row.clear();
-        rowCurrent = false;
         contents.clear();
         // Their frames moved with the window.
         toolbarChildren.clear();
@@ -62,7 +64,13 @@ struct TreeCache {
     }
     void forgetRibbon() {
         ribbon.reset();
+        children.reset();
+        shownTab.reset();
         forgetRow();
+    }
+    void forgetCurrent() {
+        children.reset();
+        shownTab.reset();
     }
     void forgetAll() {
         popups.clear();
