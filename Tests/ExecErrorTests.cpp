@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VelloquartCore/Executor/ExecError.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 
 namespace velloquart {
 namespace {

@@ -1,8 +1,8 @@
 // The executor on a simulated application, in virtual time.
 #include "TestPaths.h"
-#include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 

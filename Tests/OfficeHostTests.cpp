@@ -12,8 +12,8 @@
 
 #include "SimTesting.h"
 #include "VelloquartCore/AXKit/Normalize.h"
-#include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Keys/KeyCombo.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 
 namespace velloquart {

@@ -3,8 +3,8 @@
 
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/AXKit/Timing.h"
-#include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Keys/KeyCombo.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 #include "VelloquartCore/Overloaded.h"
 #include "VelloquartCore/Text/Utf8.h"
 

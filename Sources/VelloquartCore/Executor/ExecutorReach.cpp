@@ -2,8 +2,8 @@
 #include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/AXKit/Timing.h"
-#include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Executor/Executor.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 
 #include <algorithm>
 

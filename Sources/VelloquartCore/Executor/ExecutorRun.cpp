@@ -1,6 +1,6 @@
 // Running whole entries: alternatives, cycles, and opening while the user types.
-#include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Executor/Executor.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 
 namespace velloquart {
 namespace {

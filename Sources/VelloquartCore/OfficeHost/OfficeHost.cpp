@@ -4,7 +4,7 @@
 #include "VelloquartCore/AXKit/AXLevels.h"
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/AXKit/Timing.h"
-#include "VelloquartCore/Executor/ExecError.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 #include "VelloquartCore/Text/CaseMapping.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/AXKit/Timing.h"
-#include "VelloquartCore/Executor/ExecError.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 #include "VelloquartCore/OfficeHost/QuickAccessToolbar.h"
 

@@ -1,8 +1,8 @@
 // Synthetic keyboard input and Excel's cell mode.
 #include "VelloquartCore/AXKit/AXLevels.h"
 #include "VelloquartCore/AXKit/Timing.h"
-#include "VelloquartCore/Executor/ExecError.h"
 #include "VelloquartCore/Keys/KeyCombo.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 #include "VelloquartCore/Text/Utf8.h"
 

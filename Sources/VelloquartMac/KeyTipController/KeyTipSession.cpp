@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "VelloquartCore/Executor/ExecError.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 #include "VelloquartCore/Text/CaseMapping.h"
 #include "VelloquartCore/Text/Join.h"
 #include "VelloquartMac/KeyTipController/AppDisplayName.h"

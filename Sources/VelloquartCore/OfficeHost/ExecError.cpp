@@ -1,4 +1,4 @@
-#include "VelloquartCore/Executor/ExecError.h"
+#include "VelloquartCore/OfficeHost/ExecError.h"
 #include "VelloquartCore/Text/Join.h"
 
 namespace velloquart {
