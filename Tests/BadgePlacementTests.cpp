@@ -180,7 +180,8 @@ protected:
     OfficeHost host{platform, office.pid(), office.model().bundleIdentifier};
     Keymap::Ptr keymap = bundledKeymap(GetParam().keymap);
     sim::SimScriptRunner scripts;
-    Executor executor{host, scripts, keymap->unsafe};
+    CycleState cycles;
+    Executor executor{host, scripts, keymap->unsafe, cycles};
     PangoTextMetrics metrics;
 };
 

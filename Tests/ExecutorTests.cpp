@@ -472,7 +472,6 @@ TEST(CycleState, PositionsWrapAndAreSharedById) {
     EXPECT_EQ(cycles.next("a", 3), 0);
     cycles.resetAll();
     EXPECT_EQ(cycles.next("shared", 3), 0);
-    EXPECT_EQ(&CycleState::shared(), &CycleState::shared());
 }
 
 TEST_F(ExecutorTest, AWalkThatMeetsAStaleElementLooksEverythingUpOnceMore) {

@@ -4,11 +4,6 @@
 
 namespace velloquart {
 
-CycleState& CycleState::shared() {
-    static CycleState state;  // made once, thread-safely, on first use
-    return state;
-}
-
 int CycleState::next(const std::string& id, int count) {
     const std::scoped_lock guard(lock_);
     const int n = std::max(count, 1);

@@ -16,8 +16,8 @@ namespace velloquart {
 
 class Executor {
 public:
-    Executor(OfficeHost host, ScriptRunner& scripts, std::set<std::string> unsafe = {},
-             CycleState& cycles = CycleState::shared());
+    // `cycles` holds where each cycle stands; it outlives the executor (the controller's, across sessions).
+    Executor(OfficeHost host, ScriptRunner& scripts, std::set<std::string> unsafe, CycleState& cycles);
 
     const OfficeHost& host() const { return host_; }
     // Walks and looks up, but presses no final control, posts no keys, types nothing, runs no

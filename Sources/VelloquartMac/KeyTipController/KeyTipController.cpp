@@ -3,8 +3,8 @@
 namespace velloquart {
 
 KeyTipController::KeyTipController(const CorePlatform& platform, std::unique_ptr<SerialQueue> work, Overlay& overlay,
-                                   ScriptRunner& scripts, CycleState& cycles)
-    : platform_(platform), overlay_(overlay), scripts_(scripts), cycles_(cycles), work_(std::move(work)) {}
+                                   ScriptRunner& scripts)
+    : platform_(platform), overlay_(overlay), scripts_(scripts), work_(std::move(work)) {}
 
 KeyTipController::~KeyTipController() {
     // The queue goes first: the step under way finishes while every field it may use still exists.

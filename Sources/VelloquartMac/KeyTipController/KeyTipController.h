@@ -41,7 +41,7 @@ public:
     // `work` is the queue "Velloquart.work", owned by the controller: destroying the controller lets
     // the step under way finish and drops the steps still queued.
     KeyTipController(const CorePlatform& platform, std::unique_ptr<SerialQueue> work, Overlay& overlay,
-                     ScriptRunner& scripts, CycleState& cycles = CycleState::shared());
+                     ScriptRunner& scripts);
     KeyTipController(const KeyTipController&) = delete;
     KeyTipController& operator=(const KeyTipController&) = delete;
     ~KeyTipController();
@@ -101,7 +101,8 @@ private:
     CorePlatform platform_;
     Overlay& overlay_;
     ScriptRunner& scripts_;
-    CycleState& cycles_;
+    // Where each cycle stands, across the sessions and chords of this run.
+    CycleState cycles_;
 
     mutable std::mutex lock_;
     std::string lastResult_;                                      // guarded by lock_

@@ -25,15 +25,13 @@ const std::map<std::string, bool>& AppDelegate::settingDefaults() {
     return defaults;
 }
 
-AppDelegate::AppDelegate(const CorePlatform& core, const MacPlatform& mac, ScriptRunner& scripts, Options options,
-                         CycleState& cycles)
+AppDelegate::AppDelegate(const CorePlatform& core, const MacPlatform& mac, ScriptRunner& scripts, Options options)
     : core_(core),
       mac_(mac),
       scripts_(scripts),
-      cycles_(cycles),
       options_(std::move(options)),
       overlay_(mac, core.clock),
-      controller_(std::make_unique<KeyTipController>(core_, options_.makeWorkQueue(), overlay_, scripts_, cycles_)),
+      controller_(std::make_unique<KeyTipController>(core_, options_.makeWorkQueue(), overlay_, scripts_)),
       interceptor_(std::make_unique<KeyInterceptor>(core_, mac.eventTap, mac.keyboardLayout)) {}
 
 AppDelegate::~AppDelegate() = default;

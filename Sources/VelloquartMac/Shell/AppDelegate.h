@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "VelloquartCore/Executor/CycleState.h"
 #include "VelloquartCore/Keymap/Keymap.h"
 #include "VelloquartCore/Platform/CorePlatform.h"
 #include "VelloquartCore/Platform/ScriptRunner.h"
@@ -51,8 +50,7 @@ public:
     };
 
     // The platform's services must outlive the delegate. Nothing starts before launch.
-    AppDelegate(const CorePlatform& core, const MacPlatform& mac, ScriptRunner& scripts, Options options,
-                CycleState& cycles = CycleState::shared());
+    AppDelegate(const CorePlatform& core, const MacPlatform& mac, ScriptRunner& scripts, Options options);
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
     ~AppDelegate();
@@ -97,7 +95,6 @@ private:
     const CorePlatform core_;
     const MacPlatform mac_;
     ScriptRunner& scripts_;
-    CycleState& cycles_;
     const Options options_;
 
     OverlayController overlay_;

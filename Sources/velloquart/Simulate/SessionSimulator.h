@@ -9,7 +9,6 @@
 #include "ShellLines.h"
 #include "SimulatedCheatSheetWindow.h"
 #include "Transcript.h"
-#include "VelloquartCore/Executor/CycleState.h"
 #include "VelloquartMac/Shell/AppDelegate.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
@@ -95,7 +94,6 @@ private:
     std::int32_t finder_;
     App front_ = App::finder;
     sim::SimScriptRunner scripts_;
-    CycleState cycles_;
     Transcript transcript_;
     OverlayLines overlayLines_{transcript_};
     ShellLines shellLines_{desk_, transcript_};
