@@ -1,6 +1,7 @@
 // The key interceptor's decision per event, against a bare pass-through callback called the same way
 // (through the tap's callback function). The passed cases should cost at most twice the bare one:
 // every event of the login session goes through this callback.
+#include "VelloquartCore/Keys/KeyCodes.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartMac/KeyInterceptor/KeyInterceptor.h"
 #include "VelloquartSim/System/SimDesktop.h"
@@ -14,10 +15,6 @@
 namespace {
 
 using namespace velloquart;
-
-constexpr std::int64_t kKeyH = 4;
-constexpr std::int64_t kKeyShift = 56;
-constexpr std::int64_t kKeyOption = 58;
 
 // Excel in front and supported, and the callbacks wired as the application wires them.
 struct Bench {

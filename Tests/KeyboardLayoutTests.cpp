@@ -1,13 +1,32 @@
 // Keyboard layouts of the simulated desktop (XKB data) and what the key listener makes of them: the
 // upper-cased base character of a key and the canonical combination text.
+#include <map>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "KeyInterceptorTesting.h"
+#include "VelloquartCore/Keys/KeyCodes.h"
 #include "VelloquartSim/System/SimKeyboardLayout.h"
+
+namespace velloquart {
+
+void PrintTo(const KeyboardLayout::Translation& translation, std::ostream* os) {
+    using Kind = KeyboardLayout::Translation::Kind;
+    switch (translation.kind) {
+        case Kind::produced: *os << "produced"; break;
+        case Kind::deadKey: *os << "dead key"; break;
+        case Kind::nothingProduced: *os << "nothing produced"; break;
+        case Kind::noLayoutData: *os << "no layout data"; break;
+    }
+    for (const char16_t unit : translation.units) *os << " 0x" << std::hex << static_cast<int>(unit) << std::dec;
+}
+
+}  // namespace velloquart
 
 namespace velloquart::testing {
 namespace {
@@ -77,6 +96,32 @@ TEST(SimKeyboardLayout, StartsOnUSAndKeepsItsLayoutWhenAskedForOneThatDoesNotExi
     layout.selectNoLayoutData();
     ASSERT_TRUE(layout.select("de"));  // layout data is back with the new layout
     EXPECT_EQ(layout.translate(6), (KeyboardLayout::Translation{Kind::produced, u"y"}));
+}
+
+// The key names and the simulated keyboard's XKB positions are two tables over the same codes: on
+// the US layout each named key types what its name says.
+TEST(SimKeyboardLayout, EachNamedKeyTypesItsNameOnTheUSLayout) {
+    // The words for keys that type a control character or a space; the other words type nothing.
+    const std::map<std::string_view, std::u16string> typedByWord{
+        {"return", u"\r"},
+        {"enter", u"\r"},
+        {"tab", u"\t"},
+        {"space", u" "},
+        {"delete", u"\b"},
+        {"esc", u"\x1B"},
+        {"escape", u"\x1B"},
+        {"fwddelete", u"\x7F"},
+    };
+    const sim::SimKeyboardLayout layout;
+    for (const auto& [name, code] : kKeyNames) {
+        KeyboardLayout::Translation expected;
+        if (name.size() == 1) {
+            expected = {Kind::produced, std::u16string(1, static_cast<char16_t>(name[0]))};
+        } else if (const auto typed = typedByWord.find(name); typed != typedByWord.end()) {
+            expected = {Kind::produced, typed->second};
+        }
+        EXPECT_EQ(layout.translate(code), expected) << name;
+    }
 }
 
 TEST(KeyInterceptorKeys, BaseCharacterIsTheUpperCasedCharacterOfTheLayoutOrNone) {

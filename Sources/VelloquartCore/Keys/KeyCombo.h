@@ -19,7 +19,7 @@ struct Parsed {
     bool operator==(const Parsed&) const = default;
 };
 
-// Key names (lower case, as on a US keyboard) and their macOS virtual key codes. Built on first use.
+// The key names of the key-code table (kKeyNames, KeyCodes.h) and their codes. Built on first use.
 const std::map<std::string, std::uint16_t, std::less<>>& codes();
 
 // "+"-separated parts, any case; modifier words (and "fn") add flags, the last other part is the key.

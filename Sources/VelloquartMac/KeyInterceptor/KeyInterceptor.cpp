@@ -1,5 +1,6 @@
 #include "VelloquartMac/KeyInterceptor/KeyInterceptor.h"
 
+#include "VelloquartCore/Keys/KeyCodes.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 
 #include <utility>
@@ -7,27 +8,17 @@
 namespace velloquart {
 namespace {
 
-constexpr std::int64_t kKeyReturn = 36;
-constexpr std::int64_t kKeyTab = 48;
-constexpr std::int64_t kKeySpace = 49;
-constexpr std::int64_t kKeyDelete = 51;
-constexpr std::int64_t kKeyEscape = 53;
-constexpr std::int64_t kKeyLeftOption = 58;
-constexpr std::int64_t kKeyRightOption = 61;
-constexpr std::int64_t kKeyKeypadEnter = 76;
-constexpr std::int64_t kKeyF10 = 109;
-constexpr std::int64_t kKeyLeft = 123;
-constexpr std::int64_t kKeyUp = 126;
-// F1–F16, Help, Home, End, Page Up, Page Down and Forward Delete: keys that may be chords on their own.
-constexpr std::int64_t kFunctionBlockFirst = 96;
-constexpr std::int64_t kFunctionBlockLast = 122;
+// F1–F16, Help, Home, End, Page Up, Page Down and Forward Delete, whose codes run from F5's to F1's:
+// keys that may be chords on their own.
+constexpr std::int64_t kFunctionBlockFirst = kKeyF5;
+constexpr std::int64_t kFunctionBlockLast = kKeyF1;
 
 bool isMouseDown(std::uint32_t type) {
     return type == kEventLeftMouseDown || type == kEventRightMouseDown || type == kEventOtherMouseDown;
 }
 
 bool isNavigationKey(std::int64_t code) {
-    return code == kKeyTab || code == kKeySpace || (code >= kKeyLeft && code <= kKeyUp);
+    return code == kKeyTab || code == kKeySpace || (code >= kKeyLeftArrow && code <= kKeyUpArrow);
 }
 
 }  // namespace
@@ -287,7 +278,7 @@ TapDecision KeyInterceptor::keyDownWithoutSession(std::int64_t code, std::uint64
 }
 
 void KeyInterceptor::modifierChanged(std::int64_t code, std::uint64_t flags, const TapView& view) {
-    if (code != kKeyLeftOption && code != kKeyRightOption) {
+    if (code != kKeyOption && code != kKeyRightOption) {
         if (optionDownAt_) keyPressedDuringOption_ = true;
         return;
     }

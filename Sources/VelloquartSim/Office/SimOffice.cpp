@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "VelloquartCore/Keys/KeyCombo.h"
+#include "VelloquartCore/Keys/KeyCodes.h"
+#include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Text/Utf8.h"
 #include "VelloquartSim/Office/SimElement.h"
 
 namespace velloquart::sim {
 namespace {
-
-std::uint16_t code(std::string_view name) { return KeyCombo::codes().find(name)->second; }
 
 // As the command log shows a combination: "ctrl+opt+shift+cmd+key", "key57" for a code without a name.
 std::string comboText(std::uint16_t keyCode, std::uint64_t flags) {
@@ -351,10 +350,8 @@ void SimOffice::receive(const KeyEvent& event) {
 }
 
 bool SimOffice::handleKey(std::uint16_t keyCode) {
-    static const std::uint16_t escape = code("esc"), returnKey = code("return"), enter = code("enter"),
-                               tab = code("tab"), f2 = code("f2");
     const bool cellModel = tree_.modeText != nullptr;
-    if (keyCode == escape) {
+    if (keyCode == kKeyEscape) {
         if (surfaces_.closeFrontPopup() || surfaces_.closeFrontDialog()) return true;
         if (focusedField_) {
             focus(nullptr);
@@ -366,7 +363,7 @@ bool SimOffice::handleKey(std::uint16_t keyCode) {
         }
         return true;
     }
-    if (keyCode == returnKey || keyCode == enter) {
+    if (keyCode == kKeyReturn || keyCode == kKeyKeypadEnter) {
         if (focusedField_) {
             log(focusedField_->path + " = " + focusedField_->text("AXValue").value_or(""));
             focus(nullptr);
@@ -379,12 +376,12 @@ bool SimOffice::handleKey(std::uint16_t keyCode) {
             }
         }
     }
-    if ((keyCode == returnKey || keyCode == enter || keyCode == tab) && cells_.editing()) {
-        log(cells_.commit(keyCode == tab ? CellEditor::Move::right : CellEditor::Move::down));
+    if ((keyCode == kKeyReturn || keyCode == kKeyKeypadEnter || keyCode == kKeyTab) && cells_.editing()) {
+        log(cells_.commit(keyCode == kKeyTab ? CellEditor::Move::right : CellEditor::Move::down));
         showCellMode();
         return true;
     }
-    if (keyCode == f2 && cellModel && !cells_.editing()) {
+    if (keyCode == kKeyF2 && cellModel && !cells_.editing()) {
         cells_.beginEdit();
         showCellMode();
         return true;

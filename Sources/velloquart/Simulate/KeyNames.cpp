@@ -1,5 +1,6 @@
 #include "KeyNames.h"
 
+#include "VelloquartCore/Keys/KeyCodes.h"
 #include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 
@@ -16,13 +17,13 @@ struct ModifierKey {
 };
 
 constexpr std::array<ModifierKey, 7> kModifierKeys{{
-    {"option", {58, kFlagAlternate}},
-    {"right-option", {61, kFlagAlternate}},
-    {"shift", {56, kFlagShift}},
-    {"control", {59, kFlagControl}},
-    {"command", {55, kFlagCommand}},
-    {"fn", {63, kFlagSecondaryFn}},
-    {"capslock", {57, kFlagCapsLock}},
+    {"option", {kKeyOption, kFlagAlternate}},
+    {"right-option", {kKeyRightOption, kFlagAlternate}},
+    {"shift", {kKeyShift, kFlagShift}},
+    {"control", {kKeyControl, kFlagControl}},
+    {"command", {kKeyCommand, kFlagCommand}},
+    {"fn", {kKeyFunction, kFlagSecondaryFn}},
+    {"capslock", {kKeyCapsLock, kFlagCapsLock}},
 }};
 
 struct ModifierWord {
