@@ -45,7 +45,7 @@ check: setup
 # one) every time; macOS only.
 app: configure
 	@[ "$$(uname -s)" = Darwin ] || { echo "make app: Velloquart.app is built on macOS; here, make check-macos compiles its sources" >&2; exit 1; }
-	@cmake --build --preset default --target VelloquartApp
+	@cmake --build --preset default --target VelloquartMacApp
 	@echo "Velloquart.app: build/default/Sources/VelloquartMacOS/Velloquart.app"
 
 # The macOS backend compiled (syntax only) against GNUstep's headers and our declarations; any system.
