@@ -1,9 +1,9 @@
 // The key interceptor's decision per event, against a bare pass-through callback called the same way
 // (through the tap's callback function). The passed cases should cost at most twice the bare one:
 // every event of the login session goes through this callback.
+#include "VelloquartApp/KeyInterceptor/KeyInterceptor.h"
 #include "VelloquartCore/Keys/KeyCodes.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
-#include "VelloquartMac/KeyInterceptor/KeyInterceptor.h"
 #include "VelloquartSim/System/SimDesktop.h"
 
 #include <benchmark/benchmark.h>

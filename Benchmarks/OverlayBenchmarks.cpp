@@ -3,9 +3,9 @@
 // pumped, and the HUD panel's view drawn with cairo onto a screen-sized transparent surface that is
 // cleared first, as a redraw of the panel would be. Against it, the clearing alone. The goal is
 // that the update fits one frame at 120 Hz (8.3 ms).
+#include "VelloquartApp/Overlay/OverlayController.h"
 #include "VelloquartCanvas/PangoTextMetrics.h"
 #include "VelloquartCanvas/PngImage.h"
-#include "VelloquartMac/Overlay/OverlayController.h"
 #include "VelloquartSim/System/SimDesktop.h"
 
 #include <benchmark/benchmark.h>

@@ -27,10 +27,10 @@
 #include <utility>
 #include <vector>
 
+#include "VelloquartApp/KeyInterceptor/CellModeProbe.h"
+#include "VelloquartApp/KeyTipController/KeyTipController.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
-#include "VelloquartMac/KeyInterceptor/CellModeProbe.h"
-#include "VelloquartMac/KeyTipController/KeyTipController.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 #include "VelloquartSim/System/SimSerialQueue.h"

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "SimTesting.h"
+#include "VelloquartApp/KeyTipController/AnchorFinder.h"
+#include "VelloquartApp/KeyTipController/AppDisplayName.h"
 #include "VelloquartCore/Keymap/Keymap.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
-#include "VelloquartMac/KeyTipController/AnchorFinder.h"
-#include "VelloquartMac/KeyTipController/AppDisplayName.h"
 
 namespace velloquart {
 

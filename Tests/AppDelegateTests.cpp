@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "KeyInterceptorTesting.h"
+#include "VelloquartApp/Overlay/OverlayView.h"
+#include "VelloquartApp/Overlay/ToastView.h"
+#include "VelloquartApp/Shell/AppDelegate.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
-#include "VelloquartMac/Overlay/OverlayView.h"
-#include "VelloquartMac/Overlay/ToastView.h"
-#include "VelloquartMac/Shell/AppDelegate.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 #include "velloquart/Simulate/WorkQueues.h"

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "SimTesting.h"
+#include "VelloquartApp/KeyTipController/AnchorFinder.h"
+#include "VelloquartApp/Overlay/BadgeGeometry.h"
+#include "VelloquartApp/Overlay/OverlayStyle.h"
 #include "VelloquartCanvas/PangoTextMetrics.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
-#include "VelloquartMac/KeyTipController/AnchorFinder.h"
-#include "VelloquartMac/Overlay/BadgeGeometry.h"
-#include "VelloquartMac/Overlay/OverlayStyle.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 
 namespace velloquart {

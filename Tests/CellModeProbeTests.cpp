@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "SimTesting.h"
-#include "VelloquartMac/KeyInterceptor/CellModeProbe.h"
+#include "VelloquartApp/KeyInterceptor/CellModeProbe.h"
 #include "VelloquartSim/System/SimDesktop.h"
 
 namespace velloquart::testing {

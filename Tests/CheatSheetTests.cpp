@@ -1,6 +1,6 @@
 // The shortcut window's model (rows, search, picker, footer) and `velloquart search`, its terminal form.
+#include "VelloquartApp/Shell/CheatSheet.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
-#include "VelloquartMac/Shell/CheatSheet.h"
 #include "velloquart/Program.h"
 
 #include "ScratchFolder.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "VelloquartApp/KeyInterceptor/KeyInterceptor.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
-#include "VelloquartMac/KeyInterceptor/KeyInterceptor.h"
 #include "VelloquartSim/System/SimDesktop.h"
 
 namespace velloquart::testing {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "SimTesting.h"
+#include "VelloquartApp/KeyTipController/AnchorFinder.h"
+#include "VelloquartApp/KeyTipController/KeyTipController.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Text/Join.h"
-#include "VelloquartMac/KeyTipController/AnchorFinder.h"
-#include "VelloquartMac/KeyTipController/KeyTipController.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 #include "VelloquartSim/System/SimSerialQueue.h"

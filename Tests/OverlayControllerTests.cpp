@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "VelloquartMac/Overlay/OverlayController.h"
-#include "VelloquartMac/Overlay/OverlayStyle.h"
-#include "VelloquartMac/Overlay/ToastView.h"
+#include "VelloquartApp/Overlay/OverlayController.h"
+#include "VelloquartApp/Overlay/OverlayStyle.h"
+#include "VelloquartApp/Overlay/ToastView.h"
 #include "VelloquartSim/Display/RecordingCanvas.h"
 #include "VelloquartSim/System/SimDesktop.h"
 

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "VelloquartApp/Overlay/BadgeGeometry.h"
+#include "VelloquartApp/Overlay/OverlayController.h"
+#include "VelloquartApp/Overlay/OverlayStyle.h"
 #include "VelloquartCanvas/PangoTextMetrics.h"
 #include "VelloquartCanvas/PngImage.h"
-#include "VelloquartMac/Overlay/BadgeGeometry.h"
-#include "VelloquartMac/Overlay/OverlayController.h"
-#include "VelloquartMac/Overlay/OverlayStyle.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "velloquart/Simulate/DesktopPicture.h"
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "VelloquartMac/Overlay/OverlayStyle.h"
-#include "VelloquartMac/Overlay/OverlayView.h"
-#include "VelloquartMac/Overlay/ToastView.h"
+#include "VelloquartApp/Overlay/OverlayStyle.h"
+#include "VelloquartApp/Overlay/OverlayView.h"
+#include "VelloquartApp/Overlay/ToastView.h"
 #include "VelloquartSim/Display/FixedTextMetrics.h"
 #include "VelloquartSim/Display/RecordingCanvas.h"
 #include "VelloquartSim/Display/SimAppearance.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VelloquartMac/Platform/TextMetrics.h"
+#include "VelloquartApp/Platform/TextMetrics.h"
 
 namespace velloquart::text_metrics_contract {
 

@@ -4,9 +4,9 @@
 // with the height of the view it draws. One thread at a time.
 #include <string>
 
+#include "VelloquartApp/Platform/Canvas.h"
 #include "VelloquartCanvas/CairoHandles.h"
 #include "VelloquartCanvas/TextLayouter.h"
-#include "VelloquartMac/Platform/Canvas.h"
 
 namespace velloquart {
 

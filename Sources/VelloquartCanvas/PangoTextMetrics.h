@@ -3,9 +3,9 @@
 // itself before its panel exists). One thread at a time.
 #include <string>
 
+#include "VelloquartApp/Platform/TextMetrics.h"
 #include "VelloquartCanvas/CairoHandles.h"
 #include "VelloquartCanvas/TextLayouter.h"
-#include "VelloquartMac/Platform/TextMetrics.h"
 
 namespace velloquart {
 

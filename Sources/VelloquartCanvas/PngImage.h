@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "VelloquartApp/Platform/Color.h"
 #include "VelloquartCanvas/CairoCanvas.h"
 #include "VelloquartCanvas/CairoHandles.h"
 #include "VelloquartCore/Local/ReplacingFile.h"
-#include "VelloquartMac/Platform/Color.h"
 
 namespace velloquart {
 

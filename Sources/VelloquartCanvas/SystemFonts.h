@@ -1,8 +1,8 @@
 #pragma once
 // The faces that stand in for the Mac's system font and its monospaced design. The only place that
 // names them.
+#include "VelloquartApp/Platform/TextMetrics.h"
 #include "VelloquartCanvas/CairoHandles.h"
-#include "VelloquartMac/Platform/TextMetrics.h"
 
 namespace velloquart {
 

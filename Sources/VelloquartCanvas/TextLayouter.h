@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "VelloquartApp/Platform/Geometry.h"
+#include "VelloquartApp/Platform/TextMetrics.h"
 #include "VelloquartCanvas/CairoHandles.h"
-#include "VelloquartMac/Platform/Geometry.h"
-#include "VelloquartMac/Platform/TextMetrics.h"
 
 namespace velloquart {
 

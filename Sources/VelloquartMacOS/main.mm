@@ -1,8 +1,8 @@
 // Velloquart.app's entry: the shared application with our delegate, no Dock icon, and its event loop.
 #import <AppKit/AppKit.h>
 
+#include "VelloquartApp/Shell/AppDelegate.h"
 #include "VelloquartCore/Keymap/Keymap.h"
-#include "VelloquartMac/Shell/AppDelegate.h"
 #include "VelloquartMacOS/App/MacDesktop.h"
 #include "VelloquartMacOS/Shell/MacCheatSheetWindow.h"
 #include "VelloquartMacOS/System/MacSerialQueue.h"

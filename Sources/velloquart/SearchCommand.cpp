@@ -1,11 +1,11 @@
 // `velloquart search`: the shortcut window on a terminal.
 #include "Command.h"
 #include "KeymapSource.h"
+#include "VelloquartApp/Shell/CheatSheet.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Text/Escaping.h"
 #include "VelloquartCore/Text/Join.h"
 #include "VelloquartCore/Text/Utf8.h"
-#include "VelloquartMac/Shell/CheatSheet.h"
 
 #include <algorithm>
 #include <array>

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "TextMetricsContract.h"
-#include "VelloquartMac/Overlay/OverlayStyle.h"
-#include "VelloquartMac/Overlay/OverlayView.h"
+#include "VelloquartApp/Overlay/OverlayStyle.h"
+#include "VelloquartApp/Overlay/OverlayView.h"
 #include "VelloquartMacOS/Display/CGCanvas.h"
 #include "VelloquartMacOS/Display/CoreTextMetrics.h"
 #include "VelloquartSim/Display/SimAppearance.h"

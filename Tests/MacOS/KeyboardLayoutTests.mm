@@ -3,9 +3,9 @@
 // makes of it; a copy of the layout read on the main thread serves translations on any other.
 #include "VelloquartMacOS/Events/MacKeyboardLayout.h"
 
+#include "VelloquartApp/KeyInterceptor/KeyInterceptor.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Text/Utf8.h"
-#include "VelloquartMac/KeyInterceptor/KeyInterceptor.h"
 
 #include <gtest/gtest.h>
 

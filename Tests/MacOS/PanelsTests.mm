@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VelloquartMac/Overlay/OverlayController.h"
+#include "VelloquartApp/Overlay/OverlayController.h"
 #include "VelloquartMacOS/Display/DisplayGeometry.h"
 #include "VelloquartMacOS/Display/MacPanels.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // Every platform service of the real Mac, made once at launch and kept for the run, with the two
 // bundles the program reaches them through. Main thread: made and destroyed there.
+#include "VelloquartApp/Platform/MacPlatform.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Local/ProcessScriptRunner.h"
 #include "VelloquartCore/Local/SteadyClock.h"
 #include "VelloquartCore/Platform/CorePlatform.h"
-#include "VelloquartMac/Platform/MacPlatform.h"
 #include "VelloquartMacOS/Accessibility/MacAXSystem.h"
 #include "VelloquartMacOS/Display/CoreTextMetrics.h"
 #include "VelloquartMacOS/Display/MacAppearance.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "VelloquartMac/Platform/Canvas.h"
+#include "VelloquartApp/Platform/Canvas.h"
 #include "VelloquartMacOS/Display/CoreTextMetrics.h"
 
 namespace velloquart::macos {

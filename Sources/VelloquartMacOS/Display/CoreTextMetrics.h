@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "VelloquartMac/Platform/TextMetrics.h"
+#include "VelloquartApp/Platform/TextMetrics.h"
 #include "VelloquartMacOS/Support/CFRef.h"
 
 namespace velloquart::macos {

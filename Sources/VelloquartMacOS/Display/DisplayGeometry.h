@@ -3,7 +3,7 @@
 // the bottom-left and y upward, so only the types change.
 #include <ApplicationServices/ApplicationServices.h>
 
-#include "VelloquartMac/Platform/Geometry.h"
+#include "VelloquartApp/Platform/Geometry.h"
 
 namespace velloquart::macos {
 

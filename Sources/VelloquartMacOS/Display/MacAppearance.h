@@ -1,7 +1,7 @@
 #pragma once
 // The application's effective appearance, which follows the system's light or dark setting. Main
 // thread only.
-#include "VelloquartMac/Platform/Appearance.h"
+#include "VelloquartApp/Platform/Appearance.h"
 
 namespace velloquart::macos {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Floating panels on AppKit: an NSPanel made with the settings as given, showing its view through an
 // NSView of ours that draws it with the Core Graphics canvas. Main thread only.
-#include "VelloquartMac/Platform/Panel.h"
+#include "VelloquartApp/Platform/Panel.h"
 
 namespace velloquart::macos {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The displays as AppKit reports them. Main thread only.
-#include "VelloquartMac/Platform/Screens.h"
+#include "VelloquartApp/Platform/Screens.h"
 
 namespace velloquart::macos {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The session event tap over CGEventTapCreate, each on a thread of its own running the tap's run loop.
-#include "VelloquartMac/Platform/EventTap.h"
+#include "VelloquartApp/Platform/EventTap.h"
 
 namespace velloquart::macos {
 

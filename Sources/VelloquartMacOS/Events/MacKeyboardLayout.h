@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "VelloquartMac/Platform/KeyboardLayout.h"
+#include "VelloquartApp/Platform/KeyboardLayout.h"
 
 namespace velloquart::macos {
 

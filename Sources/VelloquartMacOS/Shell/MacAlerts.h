@@ -1,6 +1,6 @@
 #pragma once
 // Modal alerts on AppKit (NSAlert). Main thread only.
-#include "VelloquartMac/Platform/Alerts.h"
+#include "VelloquartApp/Platform/Alerts.h"
 
 namespace velloquart::macos {
 

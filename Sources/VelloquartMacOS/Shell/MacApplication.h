@@ -1,7 +1,7 @@
 #pragma once
 // The running application on AppKit: NSApplication's activation policy, activation, about panel and
 // termination, and the main bundle's version. Main thread only.
-#include "VelloquartMac/Platform/Application.h"
+#include "VelloquartApp/Platform/Application.h"
 
 namespace velloquart::macos {
 

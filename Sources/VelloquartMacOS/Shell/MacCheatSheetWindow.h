@@ -2,7 +2,7 @@
 // The shortcut window on AppKit: a search field and an application picker above a table of the
 // model's filtered rows, with the footer below. Typing or picking sets the model's query or app and
 // reloads the table and the footer. Main thread only.
-#include "VelloquartMac/Shell/CheatSheetWindow.h"
+#include "VelloquartApp/Shell/CheatSheetWindow.h"
 
 #include <string_view>
 

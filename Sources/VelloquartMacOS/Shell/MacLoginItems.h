@@ -1,6 +1,6 @@
 #pragma once
 // Opening at login through the main application's login service (SMAppService). Main thread only.
-#include "VelloquartMac/Platform/LoginItems.h"
+#include "VelloquartApp/Platform/LoginItems.h"
 
 namespace velloquart::macos {
 

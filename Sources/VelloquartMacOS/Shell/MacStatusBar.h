@@ -1,7 +1,7 @@
 #pragma once
 // The menu-bar item on AppKit: an NSStatusItem of the system status bar whose menu is rebuilt from
 // the delegate's items each time it is about to open. Main thread only.
-#include "VelloquartMac/Platform/StatusItem.h"
+#include "VelloquartApp/Platform/StatusItem.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // The user's settings in NSUserDefaults: the standard store, or one a test makes in a suite of its own.
 #import <Foundation/Foundation.h>
 
-#include "VelloquartMac/Platform/Defaults.h"
+#include "VelloquartApp/Platform/Defaults.h"
 
 namespace velloquart::macos {
 

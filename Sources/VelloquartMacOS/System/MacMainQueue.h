@@ -1,6 +1,6 @@
 #pragma once
 // The main dispatch queue, which the application's run loop serves.
-#include "VelloquartMac/Platform/MainQueue.h"
+#include "VelloquartApp/Platform/MainQueue.h"
 
 namespace velloquart::macos {
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "VelloquartMac/Platform/SerialQueue.h"
+#include "VelloquartApp/Platform/SerialQueue.h"
 
 namespace velloquart::macos {
 

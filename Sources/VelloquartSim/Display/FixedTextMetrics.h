@@ -4,7 +4,7 @@
 //   whatever the weight: "H" in 11 pt is 5 wide, "⌥ H" in monospaced 11.5 pt is 18;
 // - a line is ⌈size × 1.2⌉ points high: 14 for 11 and 11.5 pt, 15 for 12 pt, 16 for 13 pt;
 // - wrapping breaks at spaces, and inside a word only when the word alone is too wide.
-#include "VelloquartMac/Platform/TextMetrics.h"
+#include "VelloquartApp/Platform/TextMetrics.h"
 
 namespace velloquart::sim {
 

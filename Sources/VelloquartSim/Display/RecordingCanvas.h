@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "VelloquartMac/Platform/Canvas.h"
+#include "VelloquartApp/Platform/Canvas.h"
 #include "VelloquartSim/Display/FixedTextMetrics.h"
 
 namespace velloquart::sim {

@@ -1,6 +1,6 @@
 #pragma once
 // The simulated appearance: dark unless a test or a script says light. Main thread only.
-#include "VelloquartMac/Platform/Appearance.h"
+#include "VelloquartApp/Platform/Appearance.h"
 
 namespace velloquart::sim {
 

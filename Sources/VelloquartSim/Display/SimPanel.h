@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "VelloquartMac/Platform/Panel.h"
+#include "VelloquartApp/Platform/Panel.h"
 
 namespace velloquart::sim {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "VelloquartMac/Platform/Screens.h"
+#include "VelloquartApp/Platform/Screens.h"
 
 namespace velloquart::sim {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "VelloquartMac/Platform/Alerts.h"
+#include "VelloquartApp/Platform/Alerts.h"
 
 namespace velloquart::sim {
 

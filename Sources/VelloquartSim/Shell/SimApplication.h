@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "VelloquartMac/Platform/Application.h"
+#include "VelloquartApp/Platform/Application.h"
 
 namespace velloquart::sim {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "VelloquartMac/Platform/Defaults.h"
+#include "VelloquartApp/Platform/Defaults.h"
 
 namespace velloquart::sim {
 

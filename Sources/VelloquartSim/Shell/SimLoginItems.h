@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "VelloquartMac/Platform/LoginItems.h"
+#include "VelloquartApp/Platform/LoginItems.h"
 
 namespace velloquart::sim {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "VelloquartMac/Platform/StatusItem.h"
+#include "VelloquartApp/Platform/StatusItem.h"
 
 namespace velloquart::sim {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "VelloquartApp/Platform/MacPlatform.h"
 #include "VelloquartCore/Platform/CorePlatform.h"
-#include "VelloquartMac/Platform/MacPlatform.h"
 #include "VelloquartSim/Display/FixedTextMetrics.h"
 #include "VelloquartSim/Display/SimAppearance.h"
 #include "VelloquartSim/Display/SimPanel.h"

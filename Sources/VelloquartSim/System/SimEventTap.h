@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "VelloquartMac/Platform/EventTap.h"
+#include "VelloquartApp/Platform/EventTap.h"
 
 namespace velloquart::sim {
 

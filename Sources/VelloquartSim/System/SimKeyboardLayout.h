@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "VelloquartMac/Platform/KeyboardLayout.h"
+#include "VelloquartApp/Platform/KeyboardLayout.h"
 
 namespace velloquart::sim {
 

@@ -11,7 +11,7 @@
 #include <queue>
 #include <vector>
 
-#include "VelloquartMac/Platform/MainQueue.h"
+#include "VelloquartApp/Platform/MainQueue.h"
 #include "VelloquartSim/System/VirtualClock.h"
 
 namespace velloquart::sim {

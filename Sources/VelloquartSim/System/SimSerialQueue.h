@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "VelloquartMac/Platform/SerialQueue.h"
+#include "VelloquartApp/Platform/SerialQueue.h"
 #include "VelloquartSim/System/NamedThread.h"
 
 namespace velloquart::sim {

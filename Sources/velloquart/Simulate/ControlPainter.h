@@ -2,7 +2,7 @@
 // The controls of a simulated Office application, each drawn at its accessibility frame in a
 // plausible likeness of Office for Mac: ribbon buttons, fields, menus' rows, dialogs' buttons and
 // options, the status bar's slider.
-#include "VelloquartMac/Platform/Color.h"
+#include "VelloquartApp/Platform/Color.h"
 #include "VelloquartSim/Office/SimNode.h"
 #include "velloquart/Simulate/ScreenPen.h"
 

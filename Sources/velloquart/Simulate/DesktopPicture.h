@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "VelloquartApp/Platform/Geometry.h"
+#include "VelloquartApp/Platform/Panel.h"
 #include "VelloquartCanvas/PngImage.h"
-#include "VelloquartMac/Platform/Geometry.h"
-#include "VelloquartMac/Platform/Panel.h"
 #include "VelloquartSim/Office/SimOffice.h"
 
 namespace velloquart::cli::simulate {

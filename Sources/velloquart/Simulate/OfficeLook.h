@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "VelloquartMac/Platform/Color.h"
-#include "VelloquartMac/Platform/TextMetrics.h"
+#include "VelloquartApp/Platform/Color.h"
+#include "VelloquartApp/Platform/TextMetrics.h"
 #include "VelloquartSim/Office/SimNode.h"
 
 namespace velloquart::cli::simulate::look {

@@ -5,7 +5,7 @@
 // lists them; the application's menu-bar titles last.
 #include <vector>
 
-#include "VelloquartMac/Platform/Color.h"
+#include "VelloquartApp/Platform/Color.h"
 #include "VelloquartSim/Office/SimNode.h"
 #include "velloquart/Simulate/ControlPainter.h"
 #include "velloquart/Simulate/ScreenPen.h"

@@ -1,8 +1,8 @@
 #include "OverlayLines.h"
 
+#include "VelloquartApp/Overlay/OverlayView.h"
+#include "VelloquartApp/Overlay/ToastView.h"
 #include "VelloquartCore/Text/Join.h"
-#include "VelloquartMac/Overlay/OverlayView.h"
-#include "VelloquartMac/Overlay/ToastView.h"
 
 #include <cmath>
 #include <cstdlib>

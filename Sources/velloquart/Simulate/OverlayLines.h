@@ -3,7 +3,7 @@
 // and views: "show …" when the HUD comes to the front, "flash …" and "nudge" when it is redrawn for
 // them, one line each, "hide"; "toast …" and "toast-hidden" for the toast panel. Main thread only.
 #include "Transcript.h"
-#include "VelloquartMac/Overlay/OverlayController.h"
+#include "VelloquartApp/Overlay/OverlayController.h"
 #include "VelloquartSim/Display/SimPanel.h"
 
 namespace velloquart::cli::simulate {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "VelloquartMac/Platform/Canvas.h"
+#include "VelloquartApp/Platform/Canvas.h"
 #include "VelloquartSim/Office/SimGeometry.h"
 
 namespace velloquart::cli::simulate {

@@ -2,8 +2,8 @@
 // The pictures `velloquart simulate --png DIR` writes: one after each step that changed the screen,
 // numbered in order and named after the step ("003-type-h.png"), and one per `shot NAME`.
 #include "DesktopPicture.h"
+#include "VelloquartApp/Platform/Panel.h"
 #include "VelloquartCanvas/PngImage.h"
-#include "VelloquartMac/Platform/Panel.h"
 #include "VelloquartSim/Office/SimOffice.h"
 
 #include <cstddef>

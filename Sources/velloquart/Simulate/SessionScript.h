@@ -2,7 +2,7 @@
 // The scripts of `velloquart simulate`: one action per line, `#` starting a comment. Parsing checks
 // every line before anything runs, so a bad line stops the command before the desktop starts.
 #include "KeyNames.h"
-#include "VelloquartMac/Platform/Geometry.h"
+#include "VelloquartApp/Platform/Geometry.h"
 #include "VelloquartSim/Office/CellEditor.h"
 
 #include <cstdint>

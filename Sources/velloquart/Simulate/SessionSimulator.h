@@ -9,7 +9,7 @@
 #include "ShellLines.h"
 #include "SimulatedCheatSheetWindow.h"
 #include "Transcript.h"
-#include "VelloquartMac/Shell/AppDelegate.h"
+#include "VelloquartApp/Shell/AppDelegate.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 #include "WorkQueues.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The shortcut window on the simulated desktop: the model the user types into, nothing drawn.
-#include "VelloquartMac/Shell/CheatSheetWindow.h"
+#include "VelloquartApp/Shell/CheatSheetWindow.h"
 
 namespace velloquart::cli::simulate {
 

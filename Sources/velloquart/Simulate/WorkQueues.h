@@ -7,7 +7,7 @@
 #include <mutex>
 #include <set>
 
-#include "VelloquartMac/Platform/SerialQueue.h"
+#include "VelloquartApp/Platform/SerialQueue.h"
 #include "VelloquartSim/System/SimSerialQueue.h"
 
 namespace velloquart::cli::simulate {

@@ -1,9 +1,0 @@
-#include "VelloquartMac/Platform/WorkItem.h"
-
-namespace velloquart {
-
-void WorkItem::perform() {
-    if (!cancelled_ && work_) work_();
-}
-
-}  // namespace velloquart
