@@ -61,7 +61,7 @@ void BM_OverlayUpdate(benchmark::State& state) {
     const PangoTextMetrics metrics;
     sim::SimDesktop desk;
     desk.setTextMetrics(metrics);
-    OverlayController overlay(desk.macPlatform(), desk.clock());
+    OverlayController overlay(desk.appPlatform(), desk.clock());
     PngImage image(kScreenWidth, kScreenHeight);
     const auto items = excelRootItems();
     std::shared_ptr<View> view;

@@ -59,7 +59,7 @@ protected:
             windows.push_back(window.get());
             return window;
         };
-        app = std::make_unique<AppDelegate>(desk.corePlatform(), desk.macPlatform(), scripts, std::move(options));
+        app = std::make_unique<AppDelegate>(desk.corePlatform(), desk.appPlatform(), scripts, std::move(options));
         app->applicationDidFinishLaunching();
         desk.mainQueue().pump();
         return *app;

@@ -78,7 +78,7 @@ protected:
     }
 
     sim::SimDesktop desk;
-    OverlayController overlay{desk.macPlatform(), desk.clock()};
+    OverlayController overlay{desk.appPlatform(), desk.clock()};
     int hudFramesSet = 0;
 };
 
@@ -279,7 +279,7 @@ TEST_F(OverlayControllerTest, WithoutAnyScreenNothingIsShownAndNothingBreaks) {
 }
 
 TEST_F(OverlayControllerTest, WorkQueuedBeforeTheControllerWentDoesNothing) {
-    auto early = std::make_unique<OverlayController>(desk.macPlatform(), desk.clock());
+    auto early = std::make_unique<OverlayController>(desk.appPlatform(), desk.clock());
     early->toast("Gone", "soon");
     early->show({}, "Excel", {}, std::nullopt, true);
     desk.mainQueue().pump();

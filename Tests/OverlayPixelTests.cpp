@@ -108,7 +108,7 @@ protected:
 
     const PangoTextMetrics metrics;
     sim::SimDesktop desk;
-    OverlayController overlay{withPangoMetrics(desk, metrics).macPlatform(), desk.clock()};
+    OverlayController overlay{withPangoMetrics(desk, metrics).appPlatform(), desk.clock()};
 };
 
 struct AppearanceCase {

@@ -32,7 +32,7 @@ using namespace velloquart;
         return std::make_unique<macos::MacCheatSheetWindow>(std::move(model));
     };
     _delegate = std::make_unique<AppDelegate>(
-        _desktop->corePlatform(), _desktop->macPlatform(), _desktop->scripts(), std::move(options));
+        _desktop->corePlatform(), _desktop->appPlatform(), _desktop->scripts(), std::move(options));
     _delegate->applicationDidFinishLaunching();
 }
 

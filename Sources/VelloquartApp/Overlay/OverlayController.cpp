@@ -32,7 +32,7 @@ std::optional<Screen> mainOrFirst(const Screens& screens) {
 
 }  // namespace
 
-OverlayController::OverlayController(const MacPlatform& platform, const Clock& clock)
+OverlayController::OverlayController(const AppPlatform& platform, const Clock& clock)
     : platform_(platform), state_(std::make_shared<State>(clock, platform.appearance)) {}
 
 PanelSettings OverlayController::panelSettings() {

@@ -9,7 +9,7 @@
 
 #include "VelloquartApp/Overlay/Overlay.h"
 #include "VelloquartApp/Overlay/OverlayView.h"
-#include "VelloquartApp/Platform/MacPlatform.h"
+#include "VelloquartApp/Platform/AppPlatform.h"
 #include "VelloquartApp/Platform/WorkItem.h"
 #include "VelloquartCore/Platform/Clock.h"
 
@@ -23,7 +23,7 @@ public:
     static constexpr double kToastSeconds = 2.5;
 
     // The platform's services must outlive the controller.
-    OverlayController(const MacPlatform& platform, const Clock& clock);
+    OverlayController(const AppPlatform& platform, const Clock& clock);
     OverlayController(const OverlayController&) = delete;
     OverlayController& operator=(const OverlayController&) = delete;
     // Work still queued for the main queue does nothing once the controller is gone.
@@ -53,7 +53,7 @@ public:
 private:
     struct State;
 
-    const MacPlatform platform_;
+    const AppPlatform platform_;
     std::shared_ptr<State> state_;
 };
 

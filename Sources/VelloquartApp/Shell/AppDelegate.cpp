@@ -25,19 +25,20 @@ const std::map<std::string, bool>& AppDelegate::settingDefaults() {
     return defaults;
 }
 
-AppDelegate::AppDelegate(const CorePlatform& core, const MacPlatform& mac, ScriptRunner& scripts, Options options)
+AppDelegate::AppDelegate(const CorePlatform& core, const AppPlatform& appPlatform, ScriptRunner& scripts,
+                         Options options)
     : core_(core),
-      mac_(mac),
+      appPlatform_(appPlatform),
       scripts_(scripts),
       options_(std::move(options)),
-      overlay_(mac, core.clock),
+      overlay_(appPlatform, core.clock),
       controller_(std::make_unique<KeyTipController>(core_, options_.makeWorkQueue(), overlay_, scripts_)),
-      interceptor_(std::make_unique<KeyInterceptor>(core_, mac.eventTap, mac.keyboardLayout)) {}
+      interceptor_(std::make_unique<KeyInterceptor>(core_, appPlatform.eventTap, appPlatform.keyboardLayout)) {}
 
 AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::applicationDidFinishLaunching() {
-    mac_.defaults.registerDefaults(settingDefaults());
+    appPlatform_.defaults.registerDefaults(settingDefaults());
     if (options_.observeLastResult) controller_->setLastResultObserver(options_.observeLastResult);
     loadKeymaps();
     setupStatusItem();
@@ -52,7 +53,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::loadKeymaps() {
     KeyTipController::Apps apps;
     for (const auto& entry : appEntries()) {
-        if (!mac_.defaults.boolForKey(entry.key)) continue;
+        if (!appPlatform_.defaults.boolForKey(entry.key)) continue;
         if (auto keymap = options_.loadKeymap(entry.keymap)) {
             apps.insert_or_assign(entry.bundleID, KeyTipController::AppConfig{entry.bundleID, keymap});
         }
@@ -64,7 +65,7 @@ void AppDelegate::loadKeymaps() {
 }
 
 void AppDelegate::setupStatusItem() {
-    statusItem_ = mac_.statusBar.makeStatusItem();
+    statusItem_ = appPlatform_.statusBar.makeStatusItem();
     statusItem_->setMenuDelegate([this] { return menuNeedsUpdate(); });
     updateStatusIcon();
 }
@@ -82,16 +83,16 @@ void AppDelegate::wireInterceptor() {
 }
 
 void AppDelegate::applySettings() {
-    interceptor_->setSettings({.enabled = mac_.defaults.boolForKey(kEnabled),
-                               .triggerOnOptionTap = mac_.defaults.boolForKey(kTriggerTap),
-                               .triggerOnOptionChord = mac_.defaults.boolForKey(kTriggerChord)});
-    controller_->badgesVisible = mac_.defaults.boolForKey(kBadges);
+    interceptor_->setSettings({.enabled = appPlatform_.defaults.boolForKey(kEnabled),
+                               .triggerOnOptionTap = appPlatform_.defaults.boolForKey(kTriggerTap),
+                               .triggerOnOptionChord = appPlatform_.defaults.boolForKey(kTriggerChord)});
+    controller_->badgesVisible = appPlatform_.defaults.boolForKey(kBadges);
     updateStatusIcon();
 }
 
 void AppDelegate::updateStatusIcon() {
     if (!statusItem_ || !statusItem_->hasButton()) return;
-    const bool on = mac_.defaults.boolForKey(kEnabled) && core_.ax.isProcessTrusted();
+    const bool on = appPlatform_.defaults.boolForKey(kEnabled) && core_.ax.isProcessTrusted();
     statusItem_->setSymbolImage(on ? "bolt.horizontal.fill" : "bolt.horizontal", "Velloquart");
     statusItem_->setToolTip(on ? "Velloquart \u2014 on" : "Velloquart \u2014 off");
 }
@@ -99,7 +100,7 @@ void AppDelegate::updateStatusIcon() {
 void AppDelegate::startListener(bool announce) {
     // Told on the tap thread; dealt with on the main thread, by a delegate that is still there.
     const auto lost = [this, alive = std::weak_ptr(alive_)] {
-        mac_.mainQueue.async([this, alive] {
+        appPlatform_.mainQueue.async([this, alive] {
             if (alive.lock()) listenerLost();
         });
     };
@@ -134,10 +135,10 @@ void AppDelegate::showPermissionOnboarding() {
         "Click Open Settings, switch Velloquart on, and it starts automatically \u2014 no restart needed.",
         {"Open Settings", "Later"},
     };
-    mac_.application.activateIgnoringOtherApps();
-    if (mac_.alerts.runModal(alert) == Alerts::kFirstButton) openAccessibility();
+    appPlatform_.application.activateIgnoringOtherApps();
+    if (appPlatform_.alerts.runModal(alert) == Alerts::kFirstButton) openAccessibility();
     // Whichever the answer, the listener starts within a second of the permission being granted.
-    permissionTimer_ = mac_.mainQueue.scheduleRepeating(kPermissionPoll, [this] {
+    permissionTimer_ = appPlatform_.mainQueue.scheduleRepeating(kPermissionPoll, [this] {
         if (!core_.ax.isProcessTrusted()) return;
         permissionTimer_.reset();
         startListener(true);

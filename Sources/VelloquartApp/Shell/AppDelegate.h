@@ -15,7 +15,7 @@
 #include "VelloquartApp/KeyInterceptor/KeyInterceptor.h"
 #include "VelloquartApp/KeyTipController/KeyTipController.h"
 #include "VelloquartApp/Overlay/OverlayController.h"
-#include "VelloquartApp/Platform/MacPlatform.h"
+#include "VelloquartApp/Platform/AppPlatform.h"
 #include "VelloquartApp/Platform/SerialQueue.h"
 #include "VelloquartApp/Shell/AppEntry.h"
 #include "VelloquartApp/Shell/CheatSheetWindow.h"
@@ -50,7 +50,7 @@ public:
     };
 
     // The platform's services must outlive the delegate. Nothing starts before launch.
-    AppDelegate(const CorePlatform& core, const MacPlatform& mac, ScriptRunner& scripts, Options options);
+    AppDelegate(const CorePlatform& core, const AppPlatform& appPlatform, ScriptRunner& scripts, Options options);
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
     ~AppDelegate();
@@ -93,7 +93,7 @@ private:
     void listenerLost();
 
     const CorePlatform core_;
-    const MacPlatform mac_;
+    const AppPlatform appPlatform_;
     ScriptRunner& scripts_;
     const Options options_;
 

@@ -40,7 +40,7 @@ std::vector<MenuItem> AppDelegate::menuNeedsUpdate() {
         item.title = std::move(title);
         item.action = [this](const MenuItem& chosen) { toggleSetting(chosen); };
         item.representedObject = key;
-        item.checked = mac_.defaults.boolForKey(key);
+        item.checked = appPlatform_.defaults.boolForKey(key);
         return item;
     };
 
@@ -59,7 +59,7 @@ std::vector<MenuItem> AppDelegate::menuNeedsUpdate() {
         items.push_back(heading(last.insert(0, "Last: ")));
     }
     auto login = action("Open at login", &AppDelegate::toggleLogin);
-    login.checked = mac_.loginItems.status() == LoginItems::Status::enabled;
+    login.checked = appPlatform_.loginItems.status() == LoginItems::Status::enabled;
     items.push_back(std::move(login));
     items.push_back(MenuItem::separatorItem());
     items.push_back(action("About Velloquart", &AppDelegate::about));
@@ -72,14 +72,14 @@ std::vector<MenuItem> AppDelegate::menuNeedsUpdate() {
 void AppDelegate::toggleSetting(const MenuItem& item) {
     if (!item.representedObject) return;
     const std::string& key = *item.representedObject;
-    mac_.defaults.setBool(key, !mac_.defaults.boolForKey(key));
+    appPlatform_.defaults.setBool(key, !appPlatform_.defaults.boolForKey(key));
     if (key.starts_with("enable.")) {
         // The session under way ends; the next one reads the new keymaps.
         loadKeymaps();
         controller_->closeSession();
     }
     applySettings();
-    if (key == kEnabled && !mac_.defaults.boolForKey(kEnabled)) controller_->closeSession();
+    if (key == kEnabled && !appPlatform_.defaults.boolForKey(kEnabled)) controller_->closeSession();
 }
 
 void AppDelegate::showCheatSheet() {
@@ -88,21 +88,21 @@ void AppDelegate::showCheatSheet() {
         cheatSheet_ = options_.makeCheatSheetWindow(
             CheatSheet(CheatSheet::makeRows(CheatSheet::loadKeymaps(options_.loadKeymap))));
     }
-    mac_.application.activateIgnoringOtherApps();
+    appPlatform_.application.activateIgnoringOtherApps();
     cheatSheet_->show();
 }
 
 void AppDelegate::toggleLogin() {
-    const bool enabled = mac_.loginItems.status() == LoginItems::Status::enabled;
-    const auto failure = enabled ? mac_.loginItems.unregisterItem() : mac_.loginItems.registerItem();
+    const bool enabled = appPlatform_.loginItems.status() == LoginItems::Status::enabled;
+    const auto failure = enabled ? appPlatform_.loginItems.unregisterItem() : appPlatform_.loginItems.registerItem();
     if (failure) overlay_.toast("Couldn't change login item", *failure);
 }
 
 void AppDelegate::about() {
-    mac_.application.activateIgnoringOtherApps();
-    mac_.application.orderFrontStandardAboutPanel({
+    appPlatform_.application.activateIgnoringOtherApps();
+    appPlatform_.application.orderFrontStandardAboutPanel({
         "Velloquart for Excel on Mac",
-        mac_.application.shortVersion().value_or("dev"),
+        appPlatform_.application.shortVersion().value_or("dev"),
         {"Windows Alt-key shortcuts for Excel and PowerPoint on Mac.",
          "No account, no tracking, works offline.",
          kWebAddress},
@@ -113,11 +113,11 @@ void AppDelegate::quit() {
     interceptor_->stop();
     permissionTimer_.reset();
     if (!controller_->sessionActive()) {
-        mac_.application.terminate();
+        appPlatform_.application.terminate();
         return;
     }
     // Terminating goes last, once the popups the session opened are closed.
-    controller_->closeSession([&mainQueue = mac_.mainQueue, &application = mac_.application] {
+    controller_->closeSession([&mainQueue = appPlatform_.mainQueue, &application = appPlatform_.application] {
         mainQueue.async([&application] { application.terminate(); });
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Every platform service of the real Mac, made once at launch and kept for the run, with the two
 // bundles the program reaches them through. Main thread: made and destroyed there.
-#include "VelloquartApp/Platform/MacPlatform.h"
+#include "VelloquartApp/Platform/AppPlatform.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Local/ProcessScriptRunner.h"
 #include "VelloquartCore/Local/SteadyClock.h"
@@ -31,7 +31,7 @@ public:
     MacDesktop& operator=(const MacDesktop&) = delete;
 
     CorePlatform corePlatform() { return {ax_, workspace_, keys_, clock_}; }
-    MacPlatform macPlatform();
+    AppPlatform appPlatform();
     ScriptRunner& scripts() { return scripts_; }
     const Folders& folders() const { return folders_; }
 

@@ -9,7 +9,7 @@ namespace velloquart::macos {
 // osascript reads the script from its standard input when given no file and no -e.
 MacDesktop::MacDesktop() : scripts_({"/usr/bin/osascript"}), folders_(bundleFolders()) {}
 
-MacPlatform MacDesktop::macPlatform() {
+AppPlatform MacDesktop::appPlatform() {
     return {eventTap_,
             keyboardLayout_,
             mainQueue_,

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "VelloquartApp/Platform/MacPlatform.h"
+#include "VelloquartApp/Platform/AppPlatform.h"
 #include "VelloquartCore/Platform/CorePlatform.h"
 #include "VelloquartSim/Display/FixedTextMetrics.h"
 #include "VelloquartSim/Display/SimAppearance.h"
@@ -65,7 +65,7 @@ public:
     // The fonts' metrics: the fixed ones unless a real canvas will draw what the views size.
     void setTextMetrics(const TextMetrics& metrics) { textMetrics_ = &metrics; }
     // The application module's services on this desktop.
-    MacPlatform macPlatform() {
+    AppPlatform appPlatform() {
         return {eventTap_,
                 keyboardLayout_,
                 mainQueue_,

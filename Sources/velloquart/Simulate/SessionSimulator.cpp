@@ -75,7 +75,7 @@ SessionSimulator::SessionSimulator(Setup setup, std::ostream& out)
         cheatSheet_ = window.get();
         return window;
     };
-    app_ = std::make_unique<AppDelegate>(desk_.corePlatform(), desk_.macPlatform(), scripts_, std::move(options));
+    app_ = std::make_unique<AppDelegate>(desk_.corePlatform(), desk_.appPlatform(), scripts_, std::move(options));
     overlayLines_.watch(&app_->overlay());
     if (setup.pictures) screenshots_.emplace(*setup.pictures, setup.everyStep);
 }

@@ -15,7 +15,7 @@
 
 namespace velloquart {
 
-struct MacPlatform {
+struct AppPlatform {
     EventTap& eventTap;
     KeyboardLayout& keyboardLayout;
     MainQueue& mainQueue;
