@@ -2,8 +2,8 @@
 // Runs KeyTip sessions: takes the key interceptor's commands, keeps the session in front (a
 // `KeyTipSession`), runs chords, posts to the application the keys that arrive after their session
 // ended, and keeps the last result for the status menu.
-// One controller lives as long as the application; the keymaps and the per-application switches reach
-// it as snapshots (`setApps`).
+// One controller lives as long as the application; the supported applications (those the user has
+// not switched off) and their keymaps reach it as snapshots (`setApps`).
 // Threading: `handle`, `runChord` and `closeSession` may be called from any thread and never wait:
 // they queue their work on the serial work queue, where every session step runs in the order of the
 // commands. The work queue owns the session and says through `sessions()` when one begins and ends.
@@ -51,8 +51,9 @@ public:
     using Apps = std::map<std::string, AppConfig>;
     void setApps(Apps apps);
     std::shared_ptr<const Apps> apps() const;
-    // KeyTip badges are drawn; F10 flips it on the work queue.
-    std::atomic<bool> badgesVisible{true};
+    // KeyTip badges are drawn; F10 flips it on the work queue. Shown until the settings say otherwise.
+    static constexpr bool kBadgesByDefault = true;
+    std::atomic<bool> badgesVisible{kBadgesByDefault};
 
     // --- Commands (the tap thread; the main thread for application switches)
     void handle(const KeyInterceptor::Command& command);

@@ -17,8 +17,12 @@ constexpr double kPermissionPoll = 1.0;
 
 const std::map<std::string, bool>& AppDelegate::settingDefaults() {
     static const std::map<std::string, bool> defaults = [] {
-        std::map<std::string, bool> values{
-            {kEnabled, true}, {kTriggerTap, true}, {kTriggerChord, true}, {kBadges, true}};
+        // What the tap and the controller do before any setting reaches them is what a new user gets.
+        const TapSettings unset;
+        std::map<std::string, bool> values{{kEnabled, unset.enabled},
+                                           {kTriggerTap, unset.triggerOnOptionTap},
+                                           {kTriggerChord, unset.triggerOnOptionChord},
+                                           {kBadges, KeyTipController::kBadgesByDefault}};
         for (const auto& entry : appEntries()) values.emplace(entry.key, true);
         return values;
     }();
