@@ -46,19 +46,9 @@ ControlRef ControlRef::parse(std::string_view text) {
 }
 
 std::string ControlRef::description() const {
-    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) about a literal + a string.
-    std::string out;
-    if (prefix) out += '~';
-    out += name;
-    if (occurrence != 1) {
-        out += '#';
-        out += std::to_string(occurrence);
-    }
-    if (role) {
-        out += '[';
-        out += *role;
-        out += ']';
-    }
+    std::string out = prefix ? "~" + name : name;
+    if (occurrence != 1) out += "#" + std::to_string(occurrence);
+    if (role) out += "[" + *role + "]";
     return out;
 }
 
