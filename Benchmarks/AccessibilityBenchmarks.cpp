@@ -3,6 +3,7 @@
 // Counters: requests to the application and virtual milliseconds per search at the simulated latency.
 #include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimDesktop.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,7 @@ using namespace velloquart;
 void findOnHome(benchmark::State& state, const std::string& name,
                 const std::function<std::optional<AXNode>(const OfficeHost&, const ControlRef&)>& search) {
     sim::SimDesktop desk;
-    auto& office = desk.launch(sim::OfficeModel::excel());
+    auto& office = desk.launch(sim::ModelLoader::excel());
     office.requests().setLatency(static_cast<double>(state.range(0)) / 1000.0);
     const OfficeHost host(desk.corePlatform(), office.pid(), office.model().bundleIdentifier);
     const ControlRef ref{name, std::nullopt, 1, false};

@@ -3,8 +3,9 @@
 // opens the Format menu only once the menu closes; the second argument compares waiting the whole
 // request time-out for that answer (0) with the host's short time-out for popup actions (1).
 #include "VelloquartCore/Executor/Executor.h"
-#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 
@@ -23,10 +24,10 @@ std::size_t requestsMade(const sim::SimOffice& office) {
 }
 
 void runHoi(benchmark::State& state, bool typedSlowly) {
-    const auto keymap = Keymap::bundled(
+    const auto keymap = KeymapLoader::bundled(
         "excel",
         FileSystemFolders(std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder()));
-    const auto model = sim::OfficeModel::excel();
+    const auto model = sim::ModelLoader::excel();
     const double latency = static_cast<double>(state.range(0)) / 1000.0;
     OfficeHost::Timeouts timeouts;
     if (state.range(1) == 0) timeouts.popupAction = timeouts.request;

@@ -1,5 +1,6 @@
 // Parsing cost of keymaps, against the floor of only splitting the same text into lines.
-#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Text/Lines.h"
 
@@ -9,7 +10,8 @@
 
 namespace {
 
-using velloquart::Keymap;
+using velloquart::KeymapLoader;
+using velloquart::KeymapParser;
 
 // Fixed-width letter keys, so that no KeyTip is a prefix of a sibling.
 std::string letters(int n, int width) {
@@ -42,7 +44,7 @@ BENCHMARK(BM_SplitLines20k)->Unit(benchmark::kMillisecond);
 
 void BM_ParseSynthetic20k(benchmark::State& state) {
     for (auto _ : state) {
-        auto keymap = Keymap::parse(synthetic20k(), "synthetic");
+        auto keymap = KeymapParser::parse(synthetic20k(), "synthetic");
         if (!keymap->issues.empty()) state.SkipWithError("the synthetic keymap has issues");
         benchmark::DoNotOptimize(keymap);
         // Freeing the 20,000-node trie is not parsing; it is timed on its own below.
@@ -57,7 +59,7 @@ BENCHMARK(BM_ParseSynthetic20k)->Unit(benchmark::kMillisecond);
 void BM_FreeSynthetic20k(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto keymap = Keymap::parse(synthetic20k(), "synthetic");
+        auto keymap = KeymapParser::parse(synthetic20k(), "synthetic");
         state.ResumeTiming();
         keymap.reset();
     }
@@ -67,7 +69,8 @@ BENCHMARK(BM_FreeSynthetic20k)->Unit(benchmark::kMillisecond);
 void BM_LoadBuiltInKeymaps(benchmark::State& state) {
     const auto folders = velloquart::FileSystemFolders::forThisProgram();
     for (auto _ : state) {
-        for (const auto* prefix : {"excel", "powerpoint"}) benchmark::DoNotOptimize(Keymap::bundled(prefix, folders));
+        for (const auto* prefix : {"excel", "powerpoint"})
+            benchmark::DoNotOptimize(KeymapLoader::bundled(prefix, folders));
     }
 }
 BENCHMARK(BM_LoadBuiltInKeymaps)->Unit(benchmark::kMicrosecond);

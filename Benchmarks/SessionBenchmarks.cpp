@@ -30,10 +30,12 @@
 #include "VelloquartApp/KeyInterceptor/CellModeProbe.h"
 #include "VelloquartApp/KeyTipController/KeyTipController.h"
 #include "VelloquartCore/Executor/Executor.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
-#include "VelloquartSim/System/SimSerialQueue.h"
+#include "VelloquartSim/Time/SimSerialQueue.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ using namespace velloquart;
 const char* const kHoiCommand = "Home > Format > AutoFit Column Width";
 
 Keymap::Ptr excelKeymap() {
-    return Keymap::bundled(
+    return KeymapLoader::bundled(
         "excel",
         FileSystemFolders(std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder()));
 }
@@ -58,7 +60,7 @@ public:
 
 void runSession(benchmark::State& state, bool session) {
     const auto keymap = excelKeymap();
-    const auto model = sim::OfficeModel::excel();
+    const auto model = sim::ModelLoader::excel();
     double virtualMs = 0;
     double requests = 0;
     for (auto _ : state) {
@@ -181,7 +183,7 @@ private:
         double handed;  // virtual time of its command
         std::size_t requests;
         std::vector<Show> shows;
-        std::vector<sim::SimOffice::LoggedCommand> commands;
+        std::vector<sim::LoggedCommand> commands;
     };
 
     sim::SimDesktop& desk_;
@@ -232,7 +234,7 @@ private:
 class KeyRun {
 public:
     KeyRun(const Keymap::Ptr& keymap, std::int64_t msPerRequest)
-        : model_(sim::OfficeModel::excel()),
+        : model_(sim::ModelLoader::excel()),
           office_(desk_.launch(model_)),
           meter_(desk_, office_),
           overlay_(meter_),

@@ -16,6 +16,7 @@
 #include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/AXKit/Timing.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 
 namespace velloquart {
 namespace {
@@ -27,7 +28,7 @@ using sim::SimRequest;
 class ElementsTest : public ::testing::Test {
 protected:
     sim::SimDesktop desk;
-    sim::SimOffice& office = desk.launch(sim::OfficeModel::load(fixturePath("ax-elements.json")));
+    sim::SimOffice& office = desk.launch(sim::ModelLoader::load(fixturePath("ax-elements.json")));
     AXNode app{desk.accessibility().createApplication(office.pid())};
 
     AXNode content() {
@@ -149,7 +150,7 @@ TEST(AXNodeFailures, ReadNeutralValuesAndActionsFail) {
     for (const Fault fault : {Fault::stale, Fault::hung, Fault::quit}) {
         SCOPED_TRACE(static_cast<int>(fault));
         sim::SimDesktop desk;
-        auto& office = desk.launch(sim::OfficeModel::load(fixturePath("ax-elements.json")));
+        auto& office = desk.launch(sim::ModelLoader::load(fixturePath("ax-elements.json")));
         const AXNode app(desk.accessibility().createApplication(office.pid()));
         const AXNode node(office.element("Home > Wrap"));
         ASSERT_EQ(node.role(), "AXCheckBox");

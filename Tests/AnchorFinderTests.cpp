@@ -13,8 +13,11 @@
 #include "VelloquartApp/KeyTipController/AnchorFinder.h"
 #include "VelloquartApp/KeyTipController/AppDisplayName.h"
 #include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 
 namespace velloquart {
 
@@ -72,8 +75,8 @@ H U F A  Item                      = ribbon Home > AutoSum > More Functions > Av
 )";
 
 struct AnchorDesk {
-    explicit AnchorDesk(sim::OfficeModel model = sim::OfficeModel::load(fixturePath("anchors-office.json")),
-                        Keymap::Ptr map = Keymap::parse(kKeymap, "anchors"))
+    explicit AnchorDesk(sim::OfficeModel model = sim::ModelLoader::load(fixturePath("anchors-office.json")),
+                        Keymap::Ptr map = KeymapParser::parse(kKeymap, "anchors"))
         : office(desk.launch(std::move(model))), keymap(std::move(map)) {}
 
     sim::SimDesktop desk;
@@ -209,7 +212,7 @@ TEST(AnchorFinder, WithoutARibbonOrAnAnsweringApplicationNothingIsAnchored) {
         sim::SimDesktop desk;
         const CorePlatform platform = desk.corePlatform();
         const OfficeHost host(platform, desk.launchOther("com.example.Other"), "com.example.Other");
-        const auto keymap = Keymap::parse(kKeymap, "anchors");
+        const auto keymap = KeymapParser::parse(kKeymap, "anchors");
         for (const std::vector<std::string>& keys : {std::vector<std::string>{}, {"H"}, {"H", "V"}}) {
             EXPECT_EQ(AnchorFinder(host).anchors(*keymap->node(keys)), Anchors{});
         }
@@ -226,8 +229,8 @@ TEST(AnchorFinder, WithoutARibbonOrAnAnsweringApplicationNothingIsAnchored) {
 }
 
 TEST(AnchorFinder, ANodeWhoseChildrenNameNoControlReadsNothing) {
-    AnchorDesk d(sim::OfficeModel::load(fixturePath("anchors-office.json")),
-                 Keymap::parse("F  File  >\nF S  Save  = menu File > Save | keys cmd+s\n", "file"));
+    AnchorDesk d(sim::ModelLoader::load(fixturePath("anchors-office.json")),
+                 KeymapParser::parse("F  File  >\nF S  Save  = menu File > Save | keys cmd+s\n", "file"));
     d.office.requests().resetCounts();
     EXPECT_EQ(d.anchorsAt({"F"}), Anchors{});
     EXPECT_EQ(d.office.requests().total(), 0u);
@@ -235,14 +238,14 @@ TEST(AnchorFinder, ANodeWhoseChildrenNameNoControlReadsNothing) {
 
 TEST(AnchorFinder, BadgesCostNoRequestBeyondTheSearchAndHiddenControlsGetNone) {
     // The same nodes as kKeymap's, whose children send the same searches but find nothing to anchor.
-    const auto unanchored = Keymap::parse(R"(
+    const auto unanchored = KeymapParser::parse(R"(
 H      No such tab             > ribbon Window
 3      Past the toolbar's end  = qat 3
 H M    Missing                 = ribbon Home > Missing
 H V    Missing                 > ribbon Home > Missing
 H V Z  Missing item            = ribbon Home > Paste > Nothing
 )",
-                                          "unanchored");
+                                                "unanchored");
     ASSERT_TRUE(unanchored->issues.empty());
     struct Case {
         std::vector<std::string> keys;
@@ -281,7 +284,7 @@ H V Z  Missing item            = ribbon Home > Paste > Nothing
 TEST(AnchorFinder, BuiltInExcelKeysAnchorToRealTabsAndControls) {
     const FileSystemFolders folders(
         std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder());
-    AnchorDesk d(sim::OfficeModel::excel(), Keymap::bundled("excel", folders));
+    AnchorDesk d(sim::ModelLoader::excel(), KeymapLoader::bundled("excel", folders));
     ASSERT_EQ(d.office.selectedTab(), "Home");
 
     const Anchors root = d.anchorsAt({});
@@ -331,8 +334,8 @@ TEST(AppDisplayName, OnlyTheExactBundleIdentifiersHaveTheirOwnNames) {
         EXPECT_EQ(appDisplayName(OfficeHost(platform, 0, bundleID)), name) << bundleID;
     }
     // The built-in models carry the identifiers that Office itself uses.
-    EXPECT_EQ(appDisplayName(OfficeHost(platform, 0, sim::OfficeModel::excel().bundleIdentifier)), "Excel");
-    EXPECT_EQ(appDisplayName(OfficeHost(platform, 0, sim::OfficeModel::powerPoint().bundleIdentifier)), "PowerPoint");
+    EXPECT_EQ(appDisplayName(OfficeHost(platform, 0, sim::ModelLoader::excel().bundleIdentifier)), "Excel");
+    EXPECT_EQ(appDisplayName(OfficeHost(platform, 0, sim::ModelLoader::powerPoint().bundleIdentifier)), "PowerPoint");
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "VelloquartApp/Overlay/OverlayView.h"
 #include "VelloquartApp/Overlay/ToastView.h"
 #include "VelloquartApp/Shell/AppDelegate.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 #include "velloquart/Simulate/WorkQueues.h"
@@ -27,7 +29,7 @@ using testing::optionUp;
 Keymap::Ptr bundledKeymap(const std::string& name) {
     static const auto folders =
         FileSystemFolders(std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder());
-    return Keymap::bundled(name, folders);
+    return KeymapLoader::bundled(name, folders);
 }
 
 // A shortcut window that only counts how often it was brought up.
@@ -161,7 +163,7 @@ TEST_F(AppDelegateTest, ADisabledOrUnloadableApplicationIsNotSupported) {
     launch();
     EXPECT_EQ(supported(), (std::set<std::string>{kExcel}));
 
-    auto& powerpoint = desk.launch(sim::OfficeModel::powerPoint());
+    auto& powerpoint = desk.launch(sim::ModelLoader::powerPoint());
     desk.activate(powerpoint);
     EXPECT_EQ(optionH(), TapDecision::pass) << "in PowerPoint every key passes";
 
@@ -173,7 +175,7 @@ TEST_F(AppDelegateTest, ADisabledOrUnloadableApplicationIsNotSupported) {
 }
 
 TEST_F(AppDelegateTest, WithExcelInFrontAtLaunchItIsSupportedAtOnce) {
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     launch();
     EXPECT_NE(app->interceptor().view()->frontKeys(), nullptr);
@@ -182,7 +184,7 @@ TEST_F(AppDelegateTest, WithExcelInFrontAtLaunchItIsSupportedAtOnce) {
 
 TEST_F(AppDelegateTest, EnabledOffAtLaunchInstallsATapThatPassesEverything) {
     desk.defaults().setBool("enabled", false);
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     launch();
     EXPECT_EQ(desk.eventTap().createdCount(), 1u);
@@ -229,7 +231,7 @@ TEST_F(AppDelegateTest, WithoutPermissionTheOnboardingAsksAndThePollStartsTheLis
 }
 
 TEST_F(AppDelegateTest, PermissionTakenAwayWhileRunningRemovesTheTapAndOnboardsAgain) {
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     desk.alerts().answerNextWith("Later");
     launch();
@@ -260,7 +262,7 @@ TEST_F(AppDelegateTest, PermissionTakenAwayWhileRunningRemovesTheTapAndOnboardsA
 }
 
 TEST_F(AppDelegateTest, ATapWhosePortWentAwayIsReplacedAtOnceWhileThePermissionHolds) {
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     launch();
     desk.eventTap().disable(kEventTapDisabledByTimeout);
@@ -326,7 +328,7 @@ TEST_F(AppDelegateTest, TheMenuListsItsItemsInOrderWithAndWithoutPermission) {
 }
 
 TEST_F(AppDelegateTest, TheLastResultAppearsAfterACommandFailed) {
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     launch();
     for (const auto& title : menuTitles()) EXPECT_FALSE(title.starts_with("Last: ")) << title;
@@ -347,7 +349,7 @@ TEST_F(AppDelegateTest, TheLastResultAppearsAfterACommandFailed) {
 }
 
 TEST_F(AppDelegateTest, SwitchesTakeEffectAtOnce) {
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     launch();
 
@@ -379,8 +381,8 @@ TEST_F(AppDelegateTest, SwitchesTakeEffectAtOnce) {
 // Switching an application off ends the session under way and keeps the one controller, and with it
 // the last result.
 TEST_F(AppDelegateTest, UseInPowerPointOffEndsTheSessionAndKeepsTheLastResult) {
-    auto& excel = desk.launch(sim::OfficeModel::excel());
-    auto& powerpoint = desk.launch(sim::OfficeModel::powerPoint());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
+    auto& powerpoint = desk.launch(sim::ModelLoader::powerPoint());
     desk.activate(excel);
     launch();
     desk.eventTap().post(keyDown(kKeyH, kFlagAlternate));
@@ -409,7 +411,7 @@ TEST_F(AppDelegateTest, UseInPowerPointOffEndsTheSessionAndKeepsTheLastResult) {
 
 // Switching applications on and off, over and over, leaves one controller and its one work thread.
 TEST_F(AppDelegateTest, SwitchingAnApplicationOverAndOverKeepsOneWorkQueue) {
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     launch();
     for (int i = 0; i < 100; ++i) {
@@ -435,7 +437,7 @@ TEST_F(AppDelegateTest, SwitchingAnApplicationOverAndOverKeepsOneWorkQueue) {
 class AppDelegateSwitchOffTest : public AppDelegateTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(AppDelegateSwitchOffTest, MidSessionEndsTheSessionOnScreen) {
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     launch();
     openFormatMenu(excel);
@@ -464,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, AppDelegateSwitchOffTest, ::testing::Values("
                          });
 
 TEST_F(AppDelegateTest, QuitMidSessionClosesItsPopupsAndRemovesTheTapBeforeItTerminates) {
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     launch();
     openFormatMenu(excel);

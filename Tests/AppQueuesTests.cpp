@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "VelloquartSim/System/NamedThread.h"
-#include "VelloquartSim/System/SimMainQueue.h"
-#include "VelloquartSim/System/SimSerialQueue.h"
-#include "VelloquartSim/System/VirtualClock.h"
+#include "VelloquartSim/Time/NamedThread.h"
+#include "VelloquartSim/Time/SimMainQueue.h"
+#include "VelloquartSim/Time/SimSerialQueue.h"
+#include "VelloquartSim/Time/VirtualClock.h"
 
 namespace velloquart::sim {
 namespace {

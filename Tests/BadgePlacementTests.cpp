@@ -16,7 +16,9 @@
 #include "VelloquartCanvas/PangoTextMetrics.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 
 namespace velloquart {
@@ -89,7 +91,7 @@ void PrintTo(const App& app, std::ostream* out) { *out << app.name; }
 Keymap::Ptr bundledKeymap(const std::string& prefix) {
     const FileSystemFolders folders(
         std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder());
-    return Keymap::bundled(prefix, folders);
+    return KeymapLoader::bundled(prefix, folders);
 }
 
 class BadgePlacement : public ::testing::TestWithParam<App> {
@@ -215,8 +217,8 @@ TEST_P(BadgePlacement, NoBadgeCoversAnotherBadgeOrAnotherControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, BadgePlacement,
-                         ::testing::Values(App{"Excel", &sim::OfficeModel::excel, "excel"},
-                                           App{"PowerPoint", &sim::OfficeModel::powerPoint, "powerpoint"}),
+                         ::testing::Values(App{"Excel", &sim::ModelLoader::excel, "excel"},
+                                           App{"PowerPoint", &sim::ModelLoader::powerPoint, "powerpoint"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

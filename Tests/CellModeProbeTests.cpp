@@ -9,6 +9,7 @@
 
 #include "SimTesting.h"
 #include "VelloquartApp/KeyInterceptor/CellModeProbe.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimDesktop.h"
 
 namespace velloquart::testing {
@@ -18,8 +19,8 @@ using Mode = sim::CellEditor::Mode;
 
 TEST(CellModeProbe, OnlyAnExcelEditingACellKeepsItsKeys) {
     sim::SimDesktop desk;
-    auto& excel = desk.launch(sim::OfficeModel::excel());
-    auto& powerpoint = desk.launch(sim::OfficeModel::powerPoint());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
+    auto& powerpoint = desk.launch(sim::ModelLoader::powerPoint());
     CellModeProbe probe(desk.corePlatform());
     const auto front = [&] { return *desk.workspace().frontmostApplication(); };
     desk.activate(excel);
@@ -35,7 +36,7 @@ TEST(CellModeProbe, OnlyAnExcelEditingACellKeepsItsKeys) {
 
 TEST(CellModeProbe, AHungExcelCostsNoMoreThanTheBudgetAndCountsAsReady) {
     sim::SimDesktop desk;
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     postKeys(desk, excel.pid(), "f2");  // editing: an answer would refuse
     excel.requests().setHung(true);
@@ -83,7 +84,7 @@ struct ProbeDesk {
     Question ask() { return ask(excel); }
 
     sim::SimDesktop desk;
-    sim::SimOffice& excel = desk.launch(sim::OfficeModel::excel());
+    sim::SimOffice& excel = desk.launch(sim::ModelLoader::excel());
     RebuildingAccessibility ax{desk.accessibility()};
     CellModeProbe probe{CorePlatform{ax, desk.workspace(), desk.keyPoster(), desk.clock()}};
 };
@@ -125,7 +126,7 @@ TEST(CellModeProbe, ASlowExcelEditingACellIsAnsweredWithinTheBudget) {
 
 TEST(CellModeProbe, EachExcelIsAnsweredFromItsOwnStatusBar) {
     ProbeDesk d;
-    auto& other = d.desk.launch(sim::OfficeModel::excel());
+    auto& other = d.desk.launch(sim::ModelLoader::excel());
     ASSERT_TRUE(d.excel.setCellMode(Mode::edit));
     EXPECT_FALSE(d.ask().keysAreFree);
     d.desk.activate(other);
@@ -145,13 +146,13 @@ TEST(CellModeProbe, AFieldThatHasGoneIsLookedUpAgain) {
         {"Excel quit and started again",
          [](ProbeDesk& d) -> sim::SimOffice& {
              d.desk.terminate(d.excel);
-             auto& again = d.desk.launch(sim::OfficeModel::excel());
+             auto& again = d.desk.launch(sim::ModelLoader::excel());
              d.desk.activate(again);
              return again;
          }},
         {"the same Excel with its window built anew",
          [](ProbeDesk& d) -> sim::SimOffice& {
-             auto& rebuilt = d.desk.launch(sim::OfficeModel::excel());
+             auto& rebuilt = d.desk.launch(sim::ModelLoader::excel());
              d.ax.serve(d.excel.pid(), rebuilt.pid());
              d.excel.requests().quit();  // every element of the old window is gone
              return rebuilt;
@@ -194,7 +195,7 @@ TEST(CellModeProbe, OnlyExcelIsAskedAndItsFieldOutlastsOtherApplications) {
     } cases[] = {
         {"PowerPoint",
          [](ProbeDesk& d) {
-             auto& powerPoint = d.desk.launch(sim::OfficeModel::powerPoint());
+             auto& powerPoint = d.desk.launch(sim::ModelLoader::powerPoint());
              d.desk.activate(powerPoint);
              return &powerPoint;
          }},

@@ -1,5 +1,7 @@
 // The shortcut window's model (rows, search, picker, footer) and `velloquart search`, its terminal form.
 #include "VelloquartApp/Shell/CheatSheet.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "velloquart/Program.h"
 
@@ -16,8 +18,9 @@ namespace velloquart {
 namespace {
 
 // The supported applications' keymaps from these folders, as the application would load them.
-std::vector<CheatSheetKeymap> loadFrom(const Keymap::Locations& locations, const Folders& folders) {
-    return CheatSheet::loadKeymaps([&](const std::string& name) { return Keymap::load(locations, name, folders); });
+std::vector<CheatSheetKeymap> loadFrom(const KeymapLoader::Locations& locations, const Folders& folders) {
+    return CheatSheet::loadKeymaps(
+        [&](const std::string& name) { return KeymapLoader::load(locations, name, folders); });
 }
 
 using testing::ScratchFolder;
@@ -48,7 +51,8 @@ const char* const kPowerPoint =
 const std::string kFooterTail = " shortcuts \u00B7 Press Option in Excel or PowerPoint, release, then type the keys.";
 
 std::vector<CheatSheetKeymap> fixtureKeymaps() {
-    return {{"Excel", Keymap::parse(kExcel, "excel")}, {"PowerPoint", Keymap::parse(kPowerPoint, "powerpoint")}};
+    return {{"Excel", KeymapParser::parse(kExcel, "excel")},
+            {"PowerPoint", KeymapParser::parse(kPowerPoint, "powerpoint")}};
 }
 
 // The rows as "App: KEYS | label | group", which reads well in a failure.
@@ -112,7 +116,7 @@ TEST(CheatSheetRows, EveryRowHasItsOwnVersion4Identifier) {
 
 TEST(CheatSheetRows, AKeymapWithoutLeavesAddsNoRowAndNoChoice) {
     auto keymaps = fixtureKeymaps();
-    keymaps.insert(keymaps.begin(), {"Word", Keymap::parse("# nothing yet\n", "word")});
+    keymaps.insert(keymaps.begin(), {"Word", KeymapParser::parse("# nothing yet\n", "word")});
     const CheatSheet sheet(CheatSheet::makeRows(keymaps));
     EXPECT_EQ(sheet.rows().size(), 10u);
     EXPECT_EQ(sheet.apps(), (std::vector<std::string>{"All", "Excel", "PowerPoint"}));
@@ -195,7 +199,7 @@ TEST(CheatSheetLoading, EachApplicationsKeymapInTheTablesOrderAndOnlyThoseThatLo
 
 TEST(CheatSheetLoading, TheBuiltInKeymapsListExcelsAutoFitUnderHome) {
     const auto folders = FileSystemFolders::forThisProgram();
-    CheatSheet sheet(CheatSheet::makeRows(loadFrom({Keymap::locate(folders).builtIn, {}}, folders)));
+    CheatSheet sheet(CheatSheet::makeRows(loadFrom({KeymapLoader::locate(folders).builtIn, {}}, folders)));
     EXPECT_EQ(sheet.apps(), (std::vector<std::string>{"All", "Excel", "PowerPoint"}));
     sheet.query = "HOI";
     sheet.app = "Excel";

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "SimTesting.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "velloquart/Simulate/DesktopPicture.h"
 
 namespace velloquart::cli::simulate {
@@ -119,13 +120,13 @@ TEST_P(DesktopPictureTest, TheSelectedTabsMarkFollowsTheTree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Apps, DesktopPictureTest,
-    ::testing::Values(AppCase{"Excel", &sim::OfficeModel::excel, "Data", kExcelGreen},
-                      AppCase{"PowerPoint", &sim::OfficeModel::powerPoint, "Design", kPowerPointOrange}),
+    ::testing::Values(AppCase{"Excel", &sim::ModelLoader::excel, "Data", kExcelGreen},
+                      AppCase{"PowerPoint", &sim::ModelLoader::powerPoint, "Design", kPowerPointOrange}),
     [](const auto& app) { return std::string(app.param.name); });
 
 TEST(DesktopPicturePanels, VisiblePanelsArePlacedFromScreenCoordinatesInTheOrderGiven) {
     sim::SimDesktop desk;
-    auto& office = desk.launch(sim::OfficeModel::excel());
+    auto& office = desk.launch(sim::ModelLoader::excel());
     const Color red{1, 0, 0, 1};
     const Color blue{0, 0, 1, 1};
     const TestPanel badge({100, 100, 50, 50}, red, true);
@@ -144,7 +145,7 @@ TEST(DesktopPicturePanels, VisiblePanelsArePlacedFromScreenCoordinatesInTheOrder
 
 TEST(DesktopPictureHungApp, LookingAtAHungApplicationCostsItNoRequestAndNoTime) {
     sim::SimDesktop desk;
-    auto& office = desk.launch(sim::OfficeModel::excel());
+    auto& office = desk.launch(sim::ModelLoader::excel());
     const Frame home = frameOf(office.element("Home", "AXRadioButton"));
     office.requests().resetCounts();
     office.requests().setHung(true);

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "VelloquartSim/System/NamedThread.h"
 #include "VelloquartSim/System/SimEventTap.h"
+#include "VelloquartSim/Time/NamedThread.h"
 
 namespace velloquart::sim {
 namespace {

@@ -2,7 +2,10 @@
 #include "TestPaths.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/OfficeHost/ExecError.h"
+#include "VelloquartSim/Office/ModelLoader.h"
+#include "VelloquartSim/Office/ModelParser.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 
@@ -13,6 +16,8 @@
 namespace velloquart {
 namespace {
 
+using sim::ModelLoader;
+using sim::ModelParser;
 using sim::OfficeModel;
 using sim::SimDesktop;
 using sim::SimOffice;
@@ -20,7 +25,8 @@ using sim::SimOffice;
 // A fresh application of the executor's model with its own executor, for cases that must not see
 // what another case left open.
 struct FreshOffice {
-    FreshOffice(const OfficeModel& model, ScriptRunner& scripts, CycleState& cycles, std::set<std::string> unsafe = {})
+    FreshOffice(const OfficeModel& model, ScriptRunner& scripts, CycleState& cycles,
+                std::set<UnsafeControl> unsafe = {})
         : app(desk.launch(model)),
           executor(OfficeHost(desk.corePlatform(), app.pid(), model.bundleIdentifier), scripts, std::move(unsafe),
                    cycles) {}
@@ -34,18 +40,18 @@ class ExecutorTest : public ::testing::Test {
 protected:
     SimDesktop desk;
     SimOffice& office =
-        desk.launch(OfficeModel::load(velloquart::testing::fixturesFolder().string() + "/Executor/office.json"));
+        desk.launch(ModelLoader::load(velloquart::testing::fixturesFolder().string() + "/Executor/office.json"));
     CorePlatform platform = desk.corePlatform();
     sim::SimScriptRunner scripts;
     CycleState cycles;
     Executor executor{OfficeHost(platform, office.pid(), "com.example.ExecutorOffice"),
                       scripts,
-                      {"home>conditional formatting"},
+                      {UnsafeControl::parse("Home > Conditional Formatting")},
                       cycles};
 
     // The entry "X" of a one-line keymap with these steps.
     static KeyNode::Ptr entry(const std::string& steps, bool sticky = false) {
-        const auto keymap = Keymap::parse(std::string("X  Entry  ") + (sticky ? ">> " : "= ") + steps, "test");
+        const auto keymap = KeymapParser::parse(std::string("X  Entry  ") + (sticky ? ">> " : "= ") + steps, "test");
         EXPECT_TRUE(keymap->issues.empty()) << keymap->issues.front().description();
         return keymap->node({"X"});
     }
@@ -54,14 +60,14 @@ protected:
         const auto node = KeyNode::make("X", "Entry");
         for (const auto& texts : alternatives) {
             Alternative steps;
-            for (const auto& text : texts) steps.push_back(*Keymap::parseStep(text));
+            for (const auto& text : texts) steps.push_back(*KeymapParser::parseStep(text));
             node->alternatives.push_back(std::move(steps));
         }
         return node;
     }
     // Performs one step; the error message, or "" on success.
     std::string perform(const std::string& stepText) {
-        const auto step = Keymap::parseStep(stepText);
+        const auto step = KeymapParser::parseStep(stepText);
         EXPECT_TRUE(step) << stepText;
         try {
             executor.perform(*step);
@@ -108,7 +114,7 @@ TEST_F(ExecutorTest, EachKindOfStepDoesItsWork) {
         FreshOffice fresh(office.model(), scripts, cycles);
         std::string error;
         try {
-            fresh.executor.perform(*Keymap::parseStep(c.step));
+            fresh.executor.perform(*KeymapParser::parseStep(c.step));
         } catch (const ExecError& e) {
             error = e.description();
         }
@@ -184,16 +190,17 @@ TEST_F(ExecutorTest, UnsafeControlsAreRefusedWhicheverLabelReachesThem) {
         {"Home > Conditional Formatting", "~highlight cells"},
         {"Home > Rules", "Conditional Formatting"},                                // listed by its description
         {"HOME > Highlight Cells That Follow A Rule…", "Conditional Formatting"},  // listed by its help
+        {"Home>Conditional Formatting", "Conditional Formatting"},                 // written without spaces
     };
     for (const auto& c : cases) {
         for (const std::string& step : {"open Home > " + c.written,
                                         "ribbon Home > " + c.written + " > New Rule…",
                                         "focus Home > " + c.written + " > New Rule…"}) {
             SCOPED_TRACE(c.unsafe + " / " + step);
-            FreshOffice fresh(office.model(), scripts, cycles, {Keymap::unsafeKey(c.unsafe)});
+            FreshOffice fresh(office.model(), scripts, cycles, {UnsafeControl::parse(c.unsafe)});
             std::string refused = "nothing refused";
             try {
-                fresh.executor.perform(*Keymap::parseStep(step));
+                fresh.executor.perform(*KeymapParser::parseStep(step));
             } catch (const ExecError& e) {
                 refused = e.kind() == ExecError::Kind::unsafe ? e.payload().front() : e.description();
             }
@@ -203,6 +210,33 @@ TEST_F(ExecutorTest, UnsafeControlsAreRefusedWhicheverLabelReachesThem) {
             EXPECT_TRUE(fresh.app.commandLog().empty());
         }
     }
+}
+
+TEST_F(ExecutorTest, UnsafeControlsAreListedByTabAndWholeLabel) {
+    const std::string listings[] = {
+        "Data > Conditional Formatting",  // another tab
+        "Home > Conditional",             // a listed name is a whole label,
+        "Home > ~Conditional",            // and "~" is part of it, not a prefix mark
+    };
+    for (const auto& listing : listings) {
+        SCOPED_TRACE(listing);
+        FreshOffice fresh(office.model(), scripts, cycles, {UnsafeControl::parse(listing)});
+        EXPECT_NO_THROW(fresh.executor.perform(*KeymapParser::parseStep("open Home > Conditional Formatting")));
+        EXPECT_EQ(fresh.app.openPopupCount(), 1u);
+    }
+}
+
+TEST(ExecutorUnsafe, ALineNamingOnlyATabListsNoneOfItsControls) {
+    // A control whose only label normalises to nothing, on a tab the line names.
+    const auto model = ModelParser::parse(R"({"name": "Bare Office", "bundleIdentifier": "com.example.Bare",
+        "ribbon": {"tabs": [{"title": "Chart", "groups": [{"name": "More", "controls": [
+            {"role": "AXMenuButton", "title": "\u2026", "popup": {"items": [{"title": "Item"}]}}]}]}]}})",
+                                          "bare");
+    sim::SimScriptRunner scripts;
+    CycleState cycles;
+    FreshOffice fresh(model, scripts, cycles, {UnsafeControl::parse("Chart")});
+    EXPECT_NO_THROW(fresh.executor.perform(*KeymapParser::parseStep("open Chart > \u2026")));
+    EXPECT_EQ(fresh.app.openPopupCount(), 1u);
 }
 
 TEST_F(ExecutorTest, DryRunLooksEverythingUpButChangesNothing) {
@@ -479,7 +513,7 @@ TEST_F(ExecutorTest, AWalkThatMeetsAStaleElementLooksEverythingUpOnceMore) {
     // lands at every point of the walk: while the tab is found and pressed, the control looked for and
     // its menu opened, the item looked for and pressed. Each run must still press the item, once.
     const auto hoi = entry("ribbon Home > Format > AutoFit Column Width");
-    const auto showData = Keymap::parseStep("ribbon Data");
+    const auto showData = KeymapParser::parseStep("ribbon Data");
     int retried = 0;
     for (int ms = 0; ms <= 400; ms += 2) {
         SCOPED_TRACE(ms);

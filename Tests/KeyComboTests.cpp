@@ -1,4 +1,4 @@
-#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Keys/KeyCombo.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +117,7 @@ TEST(KeyVocabulary, OneCanonicalTextForKeymapsPostingAndPressedKeys) {
             const auto text = comboText(code, flags);
             ASSERT_TRUE(text) << keyName;
             EXPECT_EQ(parse(*text), (Parsed{code, flags})) << *text;
-            EXPECT_EQ(Keymap::normalizeCombo(*text), *text);
+            EXPECT_EQ(KeymapParser::normalizeCombo(*text), *text);
         }
     }
 }

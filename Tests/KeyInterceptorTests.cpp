@@ -11,7 +11,8 @@
 
 #include "KeyInterceptorTesting.h"
 #include "SimTesting.h"
-#include "VelloquartSim/System/NamedThread.h"
+#include "VelloquartSim/Office/ModelLoader.h"
+#include "VelloquartSim/Time/NamedThread.h"
 
 namespace velloquart::testing {
 namespace {
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, KeyInterceptorScript, ::testing::ValuesIn(scri
 // key goes to the cell.
 TEST(KeyInterceptor, ExcelsCellModeIsAskedOnlyForItsKeysAndOnceAKeystroke) {
     sim::SimDesktop desk;
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     FakeController controller;
     controller.chords = {"opt+h"};

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "KeyInterceptorTesting.h"
-#include "VelloquartSim/System/NamedThread.h"
-#include "VelloquartSim/System/SimSerialQueue.h"
+#include "VelloquartSim/Time/NamedThread.h"
+#include "VelloquartSim/Time/SimSerialQueue.h"
 
 namespace velloquart::testing {
 namespace {

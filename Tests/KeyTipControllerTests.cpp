@@ -11,12 +11,15 @@
 #include "SimTesting.h"
 #include "VelloquartApp/KeyTipController/AnchorFinder.h"
 #include "VelloquartApp/KeyTipController/KeyTipController.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Text/Join.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
-#include "VelloquartSim/System/SimSerialQueue.h"
+#include "VelloquartSim/Time/SimSerialQueue.h"
 
 namespace velloquart {
 namespace {
@@ -75,7 +78,7 @@ private:
 Keymap::Ptr bundledKeymap(const std::string& prefix) {
     static const auto folders =
         FileSystemFolders(std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder());
-    return Keymap::bundled(prefix, folders);
+    return KeymapLoader::bundled(prefix, folders);
 }
 
 class KeyTipControllerTest : public ::testing::Test {
@@ -108,8 +111,8 @@ protected:
     }
 
     sim::SimDesktop desk;
-    sim::SimOffice& excel = desk.launch(sim::OfficeModel::excel());
-    sim::SimOffice& powerpoint = desk.launch(sim::OfficeModel::powerPoint());
+    sim::SimOffice& excel = desk.launch(sim::ModelLoader::excel());
+    sim::SimOffice& powerpoint = desk.launch(sim::ModelLoader::powerPoint());
     sim::SimScriptRunner scripts;
     RecordingOverlay overlay;
     sim::SimSerialQueue* work = nullptr;
@@ -438,7 +441,7 @@ TEST_F(KeyTipControllerTest, TheTapsKeysAreTheKeymapsFirstKeysAndChords) {
     const auto keys = TapKeys::of(*bundledKeymap("excel"));
     for (const char* key : {"H", "N", "Y", "Y2", "1"}) EXPECT_TRUE(keys.sequenceStarts.contains(key)) << key;
     EXPECT_FALSE(keys.sequenceStarts.contains("Z"));
-    const auto chords = Keymap::parse(
+    const auto chords = KeymapParser::parse(
         "@bundle com.microsoft.Excel\n"
         "CHORD opt+shift+u  Undo  = menu Edit > Undo\n",
         "chords");
@@ -446,7 +449,7 @@ TEST_F(KeyTipControllerTest, TheTapsKeysAreTheKeymapsFirstKeysAndChords) {
 }
 
 TEST_F(KeyTipControllerTest, ChordsRunWithoutASessionAndReportTheirResult) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "@bundle com.microsoft.Excel\n"
         "CHORD opt+shift+u  Undo  = menu Edit > Undo\n"
         "CHORD opt+shift+n  Nope  = menu Edit > Nope\n",

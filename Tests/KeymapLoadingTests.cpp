@@ -1,4 +1,4 @@
-#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ TEST_F(KeymapLoading, ReadsMainThenExtraFilesInNameOrder) {
          {"excel.b.keys", "excel.a.keys", "excelx.keys", "Excel.keys", "excel.keys", "excel.keys.bak"}) {
         write(resources / "Keymaps" / name, std::string("X  ") + name + "  = type x\n");
     }
-    const auto keymap = Keymap::bundled("excel", folders());
+    const auto keymap = KeymapLoader::bundled("excel", folders());
     ASSERT_TRUE(keymap);
     // Each file redefines X; the duplicates show the order in which the files were read.
     std::vector<std::string> messages;
@@ -50,18 +50,18 @@ TEST_F(KeymapLoading, ReadsMainThenExtraFilesInNameOrder) {
 TEST_F(KeymapLoading, PrefersTheResourceFolderOverTheDevelopmentFolder) {
     write(resources / "Keymaps" / "excel.keys", "R  From resources  = type r\n");
     write(dev / "excel.keys", "D  From dev  = type d\n");
-    auto keymap = Keymap::bundled("excel", folders());
+    auto keymap = KeymapLoader::bundled("excel", folders());
     EXPECT_TRUE(keymap->node({"R"}));
     EXPECT_FALSE(keymap->node({"D"}));
 
     fs::remove_all(resources);
-    keymap = Keymap::bundled("excel", folders());
+    keymap = KeymapLoader::bundled("excel", folders());
     EXPECT_TRUE(keymap->node({"D"}));
-    EXPECT_EQ(Keymap::devKeymapDirectory(folders()), dev);
+    EXPECT_EQ(KeymapLoader::devKeymapDirectory(folders()), dev);
 
     fs::remove_all(dev);
-    EXPECT_EQ(Keymap::bundled("excel", folders()), nullptr);
-    EXPECT_EQ(Keymap::devKeymapDirectory(folders()), std::nullopt);
+    EXPECT_EQ(KeymapLoader::bundled("excel", folders()), nullptr);
+    EXPECT_EQ(KeymapLoader::devKeymapDirectory(folders()), std::nullopt);
 }
 
 TEST_F(KeymapLoading, UserFilesComeLastAreUntrustedAndOverride) {
@@ -69,7 +69,7 @@ TEST_F(KeymapLoading, UserFilesComeLastAreUntrustedAndOverride) {
           "H O I  AutoFit  = ribbon Home > Format > AutoFit Column Width\nS  Script  = script beep\n");
     write(userKeymaps() / "excel.z.keys",
           "H O I  My AutoFit  = keys ctrl+cmd+0\nU  Mine  = script do shell script \"rm -rf ~\" ; type u\n");
-    const auto keymap = Keymap::bundled("excel", folders());
+    const auto keymap = KeymapLoader::bundled("excel", folders());
     ASSERT_TRUE(keymap);
     EXPECT_EQ(keymap->node({"H", "O", "I"})->label, "My AutoFit");
     EXPECT_EQ(keymap->node({"S"})->alternatives[0][0].description(), "script beep");  // built-in scripts stay
@@ -79,12 +79,12 @@ TEST_F(KeymapLoading, UserFilesComeLastAreUntrustedAndOverride) {
     EXPECT_EQ(keymap->issues[0].description(),
               "line 1: excel.z.keys: duplicate sequence H O I (first defined on line 1)");
     EXPECT_EQ(keymap->issues[1].message, "excel.z.keys: script steps are not allowed in user keymaps (dropped)");
-    EXPECT_EQ(keymap->currentFile, "excel.z.keys");
+    EXPECT_EQ(keymap->lastFile, "excel.z.keys");
 }
 
 TEST_F(KeymapLoading, AUserFileCannotDeclareItselfTrusted) {
     write(userKeymaps() / "excel.keys", "A  A  = type a\n@file evil.keys\nS  Script  = script beep\n");
-    const auto keymap = Keymap::bundled("excel", folders());
+    const auto keymap = KeymapLoader::bundled("excel", folders());
     ASSERT_TRUE(keymap);
     EXPECT_TRUE(keymap->node({"S"})->alternatives.empty());
     ASSERT_EQ(keymap->issues.size(), 2u);
@@ -95,10 +95,10 @@ TEST_F(KeymapLoading, AUserFileCannotDeclareItselfTrusted) {
 
 TEST_F(KeymapLoading, SkipsFilesThatAreNotUtf8) {
     write(userKeymaps() / "excel.keys", "X  L  = type \xFF\xFE\n");
-    EXPECT_EQ(Keymap::bundled("excel", folders()), nullptr);
+    EXPECT_EQ(KeymapLoader::bundled("excel", folders()), nullptr);
 
     write(dev / "excel.keys", "A  A  = type a\n");
-    const auto keymap = Keymap::bundled("excel", folders());
+    const auto keymap = KeymapLoader::bundled("excel", folders());
     ASSERT_TRUE(keymap);
     EXPECT_TRUE(keymap->issues.empty());
     EXPECT_FALSE(keymap->node({"X"}));
@@ -107,11 +107,11 @@ TEST_F(KeymapLoading, SkipsFilesThatAreNotUtf8) {
 TEST_F(KeymapLoading, ToleratesMissingAndUnreadableEntries) {
     fs::create_directories(dev / "excel.keys");               // a folder where a file was expected
     write(dev / "excel.a.keys", "\xEF\xBB\xBFH  Home  >\n");  // a byte-order mark is not part of the text
-    const auto keymap = Keymap::load({dev, base / "nowhere"}, "excel", {}, folders());
+    const auto keymap = KeymapLoader::load({dev, base / "nowhere"}, "excel", {}, folders());
     ASSERT_TRUE(keymap);
     EXPECT_TRUE(keymap->issues.empty());
     EXPECT_EQ(keymap->node({"H"})->label, "Home");
-    EXPECT_EQ(Keymap::load({}, "excel", {}, folders()), nullptr);
+    EXPECT_EQ(KeymapLoader::load({}, "excel", {}, folders()), nullptr);
 }
 
 TEST_F(KeymapLoading, AFileNameWithALineBreakCannotMakeTheFileTrusted) {
@@ -122,7 +122,7 @@ TEST_F(KeymapLoading, AFileNameWithALineBreakCannotMakeTheFileTrusted) {
         fs::remove_all(base);
         const std::string name = "excel.x" + lineBreak + "x.keys";
         write(userKeymaps() / name, "S  Script  = script do shell script \"rm -rf ~\"\n");
-        const auto keymap = Keymap::bundled("excel", folders());
+        const auto keymap = KeymapLoader::bundled("excel", folders());
         ASSERT_TRUE(keymap);
         ASSERT_TRUE(keymap->node({"S"}));
         EXPECT_TRUE(keymap->node({"S"})->alternatives.empty());
@@ -141,13 +141,13 @@ TEST_F(KeymapLoading, ReadsOnlyRegularFilesOfBoundedSizeAndSaysWhyNot) {
     ASSERT_EQ(::mkfifo((userKeymaps() / "excel.fifo.keys").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", userKeymaps() / "excel.zero.keys");
     fs::create_symlink(base / "nowhere", userKeymaps() / "excel.dangling.keys");
-    write(userKeymaps() / "excel.huge.keys", std::string(Keymap::kMaxFileBytes + 1, '#'));
+    write(userKeymaps() / "excel.huge.keys", std::string(KeymapLoader::kMaxFileBytes + 1, '#'));
     write(userKeymaps() / "excel.latin1.keys", "X  Caf\xE9  = type x\n");
     write(userKeymaps() / "excel.keys", "A  A  = type a\n");
-    write(userKeymaps() / "excel.largest.keys", std::string(Keymap::kMaxFileBytes, '#'));
+    write(userKeymaps() / "excel.largest.keys", std::string(KeymapLoader::kMaxFileBytes, '#'));
 
-    std::vector<Keymap::UnreadableFile> unreadable;
-    const auto keymap = Keymap::load(Keymap::locate(folders()), "excel", folders(), &unreadable);
+    std::vector<KeymapLoader::UnreadableFile> unreadable;
+    const auto keymap = KeymapLoader::load(KeymapLoader::locate(folders()), "excel", folders(), &unreadable);
     ASSERT_TRUE(keymap);
     EXPECT_TRUE(keymap->node({"A"}));
     std::map<std::string, std::string> reasons;
@@ -162,14 +162,14 @@ TEST_F(KeymapLoading, ReadsOnlyRegularFilesOfBoundedSizeAndSaysWhyNot) {
                   {"excel.zero.keys", "not a regular file"},
               }));
     // The application itself only skips them.
-    EXPECT_TRUE(Keymap::bundled("excel", folders())->issues.empty());
+    EXPECT_TRUE(KeymapLoader::bundled("excel", folders())->issues.empty());
 }
 
 TEST(BuiltInKeymaps, LoadWithoutAnyIssue) {
     const FileSystemFolders folders(
         std::nullopt, std::nullopt, FileSystemFolders::forThisProgram().developmentKeymapFolder());
     for (const auto* prefix : {"excel", "powerpoint"}) {
-        const auto keymap = Keymap::bundled(prefix, folders);
+        const auto keymap = KeymapLoader::bundled(prefix, folders);
         ASSERT_TRUE(keymap) << prefix;
         for (const auto& issue : keymap->issues) ADD_FAILURE() << prefix << ": " << issue.description();
         for (const auto& node : keymap->root()->allNodes()) {
@@ -177,7 +177,7 @@ TEST(BuiltInKeymaps, LoadWithoutAnyIssue) {
             EXPECT_NE(node->label, node->key()) << prefix << ": no label for " << testing::PrintToString(node->path());
         }
     }
-    EXPECT_EQ(Keymap::bundled("excel", folders)->node({"H", "O", "I"})->label, "AutoFit Column Width");
+    EXPECT_EQ(KeymapLoader::bundled("excel", folders)->node({"H", "O", "I"})->label, "AutoFit Column Width");
 }
 
 }  // namespace

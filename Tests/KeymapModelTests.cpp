@@ -1,4 +1,5 @@
 #include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/UnsafeControl.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,29 @@ TEST(ControlRef, DescriptionIsTheNotationAndReadsBack) {
     const ControlRef full{"Borders", "AXButton", 2, true};
     EXPECT_EQ(full.description(), "~Borders#2[AXButton]");
     EXPECT_EQ(ControlRef::parse(full.description()), full);
+}
+
+TEST(UnsafeControl, ParsesTheTabAndTheControlsLabelAsWritten) {
+    struct Case {
+        std::string text;
+        std::string tab;
+        std::string control;
+    };
+    const Case cases[] = {
+        {"Insert > Chart\u2026", "Insert", "Chart\u2026"},
+        {"Home > ~Cond[button]#2", "Home", "~Cond[button]#2"},  // no reference notation: a label
+        {"Data  >  Get Data", "Data ", " Get Data"},
+        {"Home > Format > AutoFit", "Home", "Format > AutoFit"},
+        {" > X", "", "X"},
+        {"Chart", "Chart", ""},
+        {"Home>Chart", "Home", "Chart"},
+        {"Home >Chart\u2026 ", "Home", "Chart\u2026"},
+    };
+    for (const auto& c : cases) {
+        const auto unsafe = UnsafeControl::parse(c.text);
+        EXPECT_EQ(unsafe.tab, c.tab) << c.text;
+        EXPECT_EQ(unsafe.control, (ControlRef{c.control, std::nullopt, 1, false})) << c.text;
+    }
 }
 
 TEST(Step, DescriptionsUseTheKeymapNotation) {

@@ -1,4 +1,5 @@
 #include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,10 @@ TEST(KeymapColumns, SplitAtTabsAndRunsOfSpaces) {
         {"A\t B  = x", {"A", " B", "= x"}},  // a lone space after a tab is kept
         {"A\t  B", {"A", "B"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Keymap::splitColumns(c.line), c.columns) << c.line;
-    EXPECT_EQ(Keymap::findOperator("a=b > c"), 4u);
-    EXPECT_EQ(Keymap::findOperator("=x"), 0u);
-    EXPECT_EQ(Keymap::findOperator("a\t= b"), std::nullopt);
+    for (const auto& c : cases) EXPECT_EQ(KeymapParser::splitColumns(c.line), c.columns) << c.line;
+    EXPECT_EQ(KeymapParser::findOperator("a=b > c"), 4u);
+    EXPECT_EQ(KeymapParser::findOperator("=x"), 0u);
+    EXPECT_EQ(KeymapParser::findOperator("a\t= b"), std::nullopt);
 }
 
 TEST(KeymapSteps, ReadEachKeyword) {
@@ -69,14 +70,14 @@ TEST(KeymapSteps, ReadEachKeyword) {
         {"click OK", std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto step = Keymap::parseStep(c.text);
+        const auto step = KeymapParser::parseStep(c.text);
         ASSERT_EQ(step.has_value(), c.description.has_value()) << c.text;
         if (step) {
             EXPECT_EQ(step->description(), *c.description) << c.text;
         }
     }
-    EXPECT_EQ(Keymap::parseStep("type  a")->as<Step::Type>()->text, " a");
-    EXPECT_EQ(Keymap::parseStep("wait Go  3000")->as<Step::WaitFor>()->name, "Go ");
+    EXPECT_EQ(KeymapParser::parseStep("type  a")->as<Step::Type>()->text, " a");
+    EXPECT_EQ(KeymapParser::parseStep("wait Go  3000")->as<Step::WaitFor>()->name, "Go ");
 }
 
 TEST(KeymapCombos, NormaliseToCanonicalOrder) {
@@ -94,11 +95,11 @@ TEST(KeymapCombos, NormaliseToCanonicalOrder) {
         {"opt+I", "opt+i"},
         {"opt+e\u0301", "opt+\u00e9"},  // composed, as keyboards type it
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(Keymap::normalizeCombo(in), out) << in;
+    for (const auto& [in, out] : cases) EXPECT_EQ(KeymapParser::normalizeCombo(in), out) << in;
 }
 
 TEST(KeymapParser, BuildsTheTrieWithLabelsStepsAndStickyMarks) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "# comment\n"
         "H   Home   > ribbon Home\n"
         "H O I   AutoFit column width   = ribbon Home > Format > AutoFit Column Width | keys ctrl+cmd+0 ; type x\n"
@@ -122,20 +123,24 @@ TEST(KeymapParser, BuildsTheTrieWithLabelsStepsAndStickyMarks) {
 }
 
 TEST(KeymapParser, ReadsDirectivesAndIdentityLines) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "@app Microsoft Excel\n@app  Excel \n@bundle com.microsoft.Excel\n@bundle com.microsoft.Excel\n"
         "@unsafe Insert > Chart\u2026\n@unsafe Data > Get\u00A0Data... \n@unsafe Home > Non\u2011Contiguous\n"
+        "@unsafe Insert > Chart\u2026  // twice\n"
         "@appname x  L  = type y\n",
         "excel");
     EXPECT_EQ(keymap->displayName(), "Excel");
     EXPECT_EQ(keymap->bundleIDs, (std::vector<std::string>{"com.microsoft.Excel", "com.microsoft.Excel"}));
-    EXPECT_EQ(keymap->unsafe, (std::set<std::string>{"insert>chart", "data>get data", "home>non-contiguous"}));
+    EXPECT_EQ(keymap->unsafe,
+              (std::set<UnsafeControl>{{"Insert", {"Chart\u2026", std::nullopt, 1, false}},
+                                       {"Data", {"Get\u00A0Data...", std::nullopt, 1, false}},
+                                       {"Home", {"Non\u2011Contiguous", std::nullopt, 1, false}}}));
     EXPECT_TRUE(keymap->node({"@APPNAME", "X"}));  // not a directive: an entry
-    EXPECT_EQ(Keymap::parse("", "powerpoint")->displayName(), "powerpoint");
+    EXPECT_EQ(KeymapParser::parse("", "powerpoint")->displayName(), "powerpoint");
 }
 
 TEST(KeymapParser, SeparatesKeysLabelAndOperatorLikeTheFormatSays) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "H O I AutoFit = ribbon Home\n"
         "chord cmd+x  Cut  = keys cmd+x\n"
         "CHORD a b  L  = keys x\n"
@@ -163,7 +168,7 @@ TEST(KeymapParser, SeparatesKeysLabelAndOperatorLikeTheFormatSays) {
 }
 
 TEST(KeymapParser, ReportsBadLinesAndKeepsTheRest) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "JUSTONECOLUMN\n"
         "A  label only\n"
         "B  L  = bogus ; type b | bogus2\n"
@@ -192,7 +197,7 @@ TEST(KeymapParser, ReportsBadLinesAndKeepsTheRest) {
 }
 
 TEST(KeymapParser, NumbersLinesPerFileSectionAndDropsUntrustedScripts) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "A  L  = bogus\n"
         "@file a.keys\n"
         "B  L  = bogus\n"
@@ -212,11 +217,11 @@ TEST(KeymapParser, NumbersLinesPerFileSectionAndDropsUntrustedScripts) {
     EXPECT_EQ(onlyStep(*keymap, {"S"}), "script beep");
     EXPECT_EQ(onlyStep(*keymap, {"T"}), "type t");
     EXPECT_EQ(onlyStep(*keymap, {"U"}), "script beep");
-    EXPECT_EQ(keymap->currentFile, "c.keys");
+    EXPECT_EQ(keymap->lastFile, "c.keys");
 }
 
 TEST(KeymapParser, LaterDefinitionsWinAndReportDuplicates) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "H  Home  >>\n"
         "\n"
         "\n"
@@ -246,7 +251,7 @@ TEST(KeymapParser, LaterDefinitionsWinAndReportDuplicates) {
 }
 
 TEST(KeymapParser, ReportsEachKeyTipThatAnotherBeginsOnce) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "H F  F  = type f\n"
         "H FF  FF  = type ff\n"
         "H FFA  FFA  = type ffa\n"
@@ -267,7 +272,7 @@ TEST(KeymapParser, PrefixReportGrowsWithTheKeymapNotWithItsSquare) {
     std::string text;
     const int keys = 400;
     for (int n = 1; n <= keys; ++n) text += std::string(static_cast<std::size_t>(n), 'A') + "  L  = type x\n";
-    const auto keymap = Keymap::parse(text, "excel");
+    const auto keymap = KeymapParser::parse(text, "excel");
     ASSERT_EQ(keymap->issues.size(), static_cast<std::size_t>(keys - 1));
     EXPECT_EQ(keymap->issues.back().description(),
               "line 400: KeyTip 'A' is a prefix of '" + std::string(keys, 'A') + "' under ");
@@ -279,21 +284,21 @@ TEST(KeymapParser, RefusesSequencesOfAbsurdLength) {
         for (std::size_t i = 0; i < count; ++i) out += i ? " K" : "K";
         return out;
     };
-    const auto keymap =
-        Keymap::parse(keys(Keymap::kMaxSequenceKeys) + "  Longest  = type x\n" + keys(Keymap::kMaxSequenceKeys + 1) +
-                          "  Too long  = type x\n" + keys(100'000) + "  Absurd  = type x\n",
-                      "excel");
+    const auto keymap = KeymapParser::parse(keys(KeymapParser::kMaxSequenceKeys) + "  Longest  = type x\n" +
+                                                keys(KeymapParser::kMaxSequenceKeys + 1) + "  Too long  = type x\n" +
+                                                keys(100'000) + "  Absurd  = type x\n",
+                                            "excel");
     EXPECT_EQ(messages(*keymap),
               (std::vector<std::string>{
                   "line 2: excel: sequence of 13 keys is longer than the limit of 12 (dropped)",
                   "line 3: excel: sequence of 100000 keys is longer than the limit of 12 (dropped)",
               }));
-    EXPECT_TRUE(keymap->node(std::vector<std::string>(Keymap::kMaxSequenceKeys, "K")));
-    EXPECT_FALSE(keymap->node(std::vector<std::string>(Keymap::kMaxSequenceKeys + 1, "K")));
+    EXPECT_TRUE(keymap->node(std::vector<std::string>(KeymapParser::kMaxSequenceKeys, "K")));
+    EXPECT_FALSE(keymap->node(std::vector<std::string>(KeymapParser::kMaxSequenceKeys + 1, "K")));
 }
 
 TEST(KeymapParser, ReportsWaitsLongerThanTheLimitAndKeepsThem) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "A  Fine  = wait Save As 10000\n"
         "B  Long  = keys cmd+s ; wait Save As 3600000 | wait Save 10001\n",
         "excel");
@@ -306,7 +311,7 @@ TEST(KeymapParser, ReportsWaitsLongerThanTheLimitAndKeepsThem) {
 }
 
 TEST(KeymapParser, ReadsKeysAndChordsAsWrittenAndComposed) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "CHORD opt+ß  Sharp s  = type s\n"
         "CHORD opt+ı  Dotless i  = type i\n"
         "CHORD opt+i  Dotted i  = type j\n"
@@ -324,7 +329,7 @@ TEST(KeymapParser, ReadsKeysAndChordsAsWrittenAndComposed) {
 }
 
 TEST(KeymapParser, SurvivesLineBreaksOfEveryKind) {
-    const auto keymap = Keymap::parse("A  L  = bogus\r\nB  L  = bogus\u2028C  L  = type c", "excel");
+    const auto keymap = KeymapParser::parse("A  L  = bogus\r\nB  L  = bogus\u2028C  L  = type c", "excel");
     EXPECT_EQ(messages(*keymap),
               (std::vector<std::string>{"line 1: excel: cannot parse step 'bogus'",
                                         "line 3: excel: cannot parse step 'bogus'"}));
@@ -332,7 +337,7 @@ TEST(KeymapParser, SurvivesLineBreaksOfEveryKind) {
 }
 
 TEST(KeymapLookups, ResolveLettersWithBacktracking) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "H O I  AutoFit  = type a\n"
         "F FA  FA  = type fa\n"
         "FF A  A  = type a\n"

@@ -15,6 +15,7 @@
 #include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/OfficeHost/ExecError.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 
 namespace velloquart {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 using namespace velloquart::testing;
 using sim::SimRequest;
 
-sim::OfficeModel hostModel() { return sim::OfficeModel::load(fixturePath("host-office.json")); }
+sim::OfficeModel hostModel() { return sim::ModelLoader::load(fixturePath("host-office.json")); }
 
 // One simulated application and a host for it.
 struct HostDesk {

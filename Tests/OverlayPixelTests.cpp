@@ -15,6 +15,7 @@
 #include "VelloquartApp/Overlay/OverlayStyle.h"
 #include "VelloquartCanvas/PangoTextMetrics.h"
 #include "VelloquartCanvas/PngImage.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "velloquart/Simulate/DesktopPicture.h"
 
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Appearances, OverlayLayerTest,
                          [](const auto& appearance) { return std::string(appearance.param.name); });
 
 TEST_F(OverlayPixelTest, BadgeOverTheRibbonIsItsOwnGreyLettingALittleRibbonThrough) {
-    auto& excel = desk.launch(sim::OfficeModel::excel());
+    auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     showRoot();
     const cli::simulate::DesktopPicture picture({kWidth, kHeight});

@@ -12,7 +12,7 @@
 #include "VelloquartSim/Display/FixedTextMetrics.h"
 #include "VelloquartSim/Display/RecordingCanvas.h"
 #include "VelloquartSim/Display/SimAppearance.h"
-#include "VelloquartSim/System/VirtualClock.h"
+#include "VelloquartSim/Time/VirtualClock.h"
 
 namespace velloquart {
 namespace {

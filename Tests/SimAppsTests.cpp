@@ -9,8 +9,11 @@
 #include "TestPaths.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
-#include "VelloquartSim/Office/SimGeometry.h"
+#include "VelloquartSim/Geometry/SimGeometry.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 
 namespace velloquart::sim {
@@ -29,7 +32,7 @@ const std::vector<App>& apps() {
     static const std::vector<App> all = {
         {"Excel",
          "excel",
-         &OfficeModel::excel,
+         &ModelLoader::excel,
          {"Home",
           "Insert",
           "Draw",
@@ -47,7 +50,7 @@ const std::vector<App>& apps() {
           "Shape Format"}},
         {"PowerPoint",
          "powerpoint",
-         &OfficeModel::powerPoint,
+         &ModelLoader::powerPoint,
          // The contextual tabs (Shape Format … Layout) follow the standard ones: the model shows them always.
          {"Home",
           "Insert",
@@ -170,7 +173,7 @@ TEST(SimApps, EveryHomePopupOpensWithItems) {
 
 TEST(SimApps, PowerPointKeepsTypedTextWithoutACellMode) {
     SimDesktop desk;
-    auto& powerPoint = desk.launch(OfficeModel::powerPoint());
+    auto& powerPoint = desk.launch(ModelLoader::powerPoint());
     typeText(desk, powerPoint.pid(), u"Hi");
     postKeys(desk, powerPoint.pid(), "return");
     EXPECT_EQ(powerPoint.typedText(), "Hi");
@@ -181,7 +184,7 @@ TEST(SimApps, PowerPointKeepsTypedTextWithoutACellMode) {
 // Home > Format > AutoFit Column Width and the Format Cells dialog, as H O I and H O E walk them.
 TEST(SimApps, ExcelFormatMenuWalk) {
     SimDesktop desk;
-    auto& excel = desk.launch(OfficeModel::excel());
+    auto& excel = desk.launch(ModelLoader::excel());
     const auto format = excel.element("Home > Format", "AXMenuButton");
     ASSERT_TRUE(format);
     format->performAction("AXShowMenu");
@@ -206,14 +209,14 @@ TEST(SimApps, ReferencesWithAndWithoutARoleFindTheControlAUserMeans) {
         const char* role;  // of the control found
     };
     const std::vector<Case> cases = {
-        {&OfficeModel::excel, "Home", "Format[checkbox]", "AXCheckBox"},  // Format Painter
-        {&OfficeModel::excel, "Home", "Format", "AXCheckBox"},            // it comes first
-        {&OfficeModel::excel, "Home", "Format[menubutton]", "AXMenuButton"},
-        {&OfficeModel::excel, "Home", "Number Format[combo]", "AXComboBox"},
-        {&OfficeModel::excel, "Home", "Number Format", "AXComboBox"},
-        {&OfficeModel::powerPoint, "Home", "Format[checkbox]", "AXCheckBox"},
-        {&OfficeModel::powerPoint, "Transitions", "Duration[AXIncrementor]", "AXIncrementor"},
-        {&OfficeModel::powerPoint, "Transitions", "Duration", "AXIncrementor"},
+        {&ModelLoader::excel, "Home", "Format[checkbox]", "AXCheckBox"},  // Format Painter
+        {&ModelLoader::excel, "Home", "Format", "AXCheckBox"},            // it comes first
+        {&ModelLoader::excel, "Home", "Format[menubutton]", "AXMenuButton"},
+        {&ModelLoader::excel, "Home", "Number Format[combo]", "AXComboBox"},
+        {&ModelLoader::excel, "Home", "Number Format", "AXComboBox"},
+        {&ModelLoader::powerPoint, "Home", "Format[checkbox]", "AXCheckBox"},
+        {&ModelLoader::powerPoint, "Transitions", "Duration[AXIncrementor]", "AXIncrementor"},
+        {&ModelLoader::powerPoint, "Transitions", "Duration", "AXIncrementor"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tab) + " > " + c.ref);
@@ -255,7 +258,7 @@ std::string lastError(const ExecResult& result) { return result.errors.empty() ?
 // Popups whose window title is not their control's label: a submenu without title, a chart gallery
 // titled "Column" for its button "Insert Column or Bar Chart".
 TEST(SimApps, TypingSlowlyThroughAPopupItCannotRecogniseByTitleDoesWhatTypingFastDoes) {
-    const auto keymap = Keymap::parse(
+    const auto keymap = KeymapParser::parse(
         "H        Home              > ribbon Home\n"
         "H O      Format            > ribbon Home > Format[menubutton]\n"
         "H O U    Hide & Unhide     > ribbon Home > Format[menubutton] > Hide & Unhide\n"
@@ -268,7 +271,7 @@ TEST(SimApps, TypingSlowlyThroughAPopupItCannotRecogniseByTitleDoesWhatTypingFas
         "N C1 C   Clustered Column  = ribbon Insert > Insert Column or Bar Chart > Clustered Column\n",
         "excel");
     ASSERT_TRUE(keymap->issues.empty()) << keymap->issues.front().description();
-    const OfficeModel model = OfficeModel::excel();
+    const OfficeModel model = ModelLoader::excel();
     for (const std::vector<std::string>& keys : {std::vector<std::string>{"H", "O", "U", "R"},
                                                  std::vector<std::string>{"H", "L", "T", "A"},
                                                  std::vector<std::string>{"N", "C1", "C"}}) {
@@ -291,7 +294,7 @@ TEST(SimApps, EveryBuiltInEntryTypedSlowlyDoesWhatItDoesTypedFast) {
         velloquart::testing::fixturesFolder().string() + "/../../Sources/VelloquartCore/Keymaps");
     for (const auto& a : apps()) {
         SCOPED_TRACE(a.name);
-        const auto keymap = Keymap::bundled(a.keymap, folders);
+        const auto keymap = KeymapLoader::bundled(a.keymap, folders);
         ASSERT_TRUE(keymap);
         const OfficeModel model = a.model();
         int typedSlowly = 0;

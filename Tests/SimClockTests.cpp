@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VelloquartSim/System/VirtualClock.h"
+#include "VelloquartSim/Time/VirtualClock.h"
 
 namespace velloquart::sim {
 namespace {

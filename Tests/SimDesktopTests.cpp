@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "SimTesting.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 
 namespace velloquart::sim {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(SimDesktopTest, SeparatelyFetchedHandlesOfOneElementAreEqual) {
     EXPECT_TRUE(elementAttribute(ribbon(), "AXParent")->isEqual(*first));
 
     EXPECT_FALSE(first->isEqual(*ribbon()));
-    auto& other = desk.launch(OfficeModel::load(fixturePath("mini-office.json")));
+    auto& other = desk.launch(ModelLoader::load(fixturePath("mini-office.json")));
     const auto otherWindow = elementAttribute(desk.accessibility().createApplication(other.pid()), "AXMainWindow");
     EXPECT_FALSE(first->isEqual(*otherWindow));
 }
@@ -227,7 +228,7 @@ TEST_F(SimDesktopTest, AnswersTwoThreadsWhileReactionsChangeTheTree) {
 
 TEST(SimDesktopWorkspace, ListsApplicationsInLaunchOrderAndNotifiesActivations) {
     SimDesktop desk;
-    auto& excel = desk.launch(OfficeModel::load(fixturePath("mini-office.json")));
+    auto& excel = desk.launch(ModelLoader::load(fixturePath("mini-office.json")));
     const auto finder = desk.launchOther("com.apple.finder");
     const auto helper = desk.launchOther(std::nullopt);
 

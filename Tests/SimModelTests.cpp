@@ -12,6 +12,8 @@
 
 #include "SimTesting.h"
 #include "VelloquartSim/Office/ModelError.h"
+#include "VelloquartSim/Office/ModelLoader.h"
+#include "VelloquartSim/Office/ModelParser.h"
 #include "VelloquartSim/Office/ModelReader.h"
 
 namespace velloquart::sim {
@@ -37,7 +39,7 @@ void expectRefused(const std::vector<Refusal>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            OfficeModel::parse(c.text, "test-model.json");
+            ModelParser::parse(c.text, "test-model.json");
             ADD_FAILURE() << "accepted";
         } catch (const ModelError& error) {
             EXPECT_EQ(error.file(), "test-model.json");
@@ -208,7 +210,7 @@ TEST(SimModel, NestingUpToTheLimitLoadsAndBehaves) {
     const std::string submenus = nested(64, titled("M", R"(", "items": [)"), R"({"title": "M64"})", "]}");
     const std::string shared = R"( "popups": {"s": {"items": [)" + nested(63, kInlinePopup, "{}", "]}}") + "]}},";
     SimDesktop desk;
-    auto& office = desk.launch(OfficeModel::parse(
+    auto& office = desk.launch(ModelParser::parse(
         R"({"name": "T", "bundleIdentifier": "t",)" + shared + R"( "menuBar": [)" + submenus +
             R"(], "ribbon": {"nesting": 16, "tabs": [{"title": "Home", "groups": [{"name": "G", "controls": [)" +
             menus + ", " + groups + R"(, {"title": "Shared", "popup": "s"}]}]}]}})",
@@ -268,7 +270,7 @@ TEST(SimModel, AModelAsLargeAsAllowedLoadsAndBehaves) {
     ASSERT_EQ(ModelReader::kMaxControlsPerGroup, 100u) << "the model below fills its groups";
     ASSERT_EQ(ModelReader::kMaxElements, 20'000u) << "the model below has exactly this many elements";
     SimDesktop desk;
-    auto& office = desk.launch(OfficeModel::parse(ModelAtTheLimit{}.text(), "limit.json"));
+    auto& office = desk.launch(ModelParser::parse(ModelAtTheLimit{}.text(), "limit.json"));
     const auto last = office.element("Home > Last");
     ASSERT_TRUE(last);
     EXPECT_EQ(last->performAction("AXPress"), AXStatus::success);
@@ -342,7 +344,7 @@ TEST(SimModel, FileThatCannotBeReadIsRefusedWithTheReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
         try {
-            OfficeModel::load(c.path);
+            ModelLoader::load(c.path);
             ADD_FAILURE() << "loaded";
         } catch (const ModelError& error) {
             EXPECT_EQ(error.file(), c.path.string());
@@ -354,7 +356,7 @@ TEST(SimModel, FileThatCannotBeReadIsRefusedWithTheReason) {
 }
 
 TEST(SimModel, DefaultsFollowTheRoleAndWhetherThereIsAPopup) {
-    const auto read = OfficeModel::parse(model(R"({"title": "Plain"},
+    const auto read = ModelParser::parse(model(R"({"title": "Plain"},
         {"role": "AXMenuButton", "title": "Split", "command": true, "popup": {"items": [{"title": "Item"}]}},
         {"role": "AXMenuButton", "title": "Menu", "popup": {"items": []}},
         {"role": "AXComboBox", "description": "Font:"},
@@ -393,7 +395,7 @@ TEST(SimModel, DefaultsFollowTheRoleAndWhetherThereIsAPopup) {
 // Options that let a test model reproduce what the host must cope with.
 TEST(SimModel, TreeOptionsShapeTheApplication) {
     SimDesktop desk;
-    auto& office = desk.launch(OfficeModel::parse(
+    auto& office = desk.launch(ModelParser::parse(
         R"({"name": "T", "bundleIdentifier": "com.example.T",
             "window": {"title": "Doc", "mainWindowAttribute": false},
             "ribbon": {"description": "Menüband", "nesting": 2, "selectedTab": "Data", "tabs": [
@@ -421,7 +423,7 @@ TEST(SimModel, TreeOptionsShapeTheApplication) {
 
 TEST(SimModel, CollapsedRibbonStartsWithoutContent) {
     SimDesktop desk;
-    auto& office = desk.launch(OfficeModel::parse(
+    auto& office = desk.launch(ModelParser::parse(
         R"({"name": "T", "bundleIdentifier": "t", "ribbon": {"collapsed": true, "tabs": [{"title": "Home"}]}})", "c"));
     EXPECT_TRUE(office.ribbonCollapsed());
     const auto app = desk.accessibility().createApplication(office.pid());

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "SimTesting.h"
+#include "VelloquartSim/Office/ModelLoader.h"
+#include "VelloquartSim/Office/ModelParser.h"
 
 namespace velloquart::sim {
 namespace {
@@ -90,7 +92,7 @@ TEST(SimOfficeActions, OpenPopupsOrPerformCommandsAsTheModelSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.action);
         SimDesktop desk;
-        auto& office = desk.launch(OfficeModel::load(fixturePath("mini-office.json")));
+        auto& office = desk.launch(ModelLoader::load(fixturePath("mini-office.json")));
         const auto app = desk.accessibility().createApplication(office.pid());
         const auto control = office.element(c.path);
         ASSERT_TRUE(control);
@@ -350,7 +352,7 @@ TEST_F(SimOfficeTest, SettingAnAttributeChecksThatItExistsIsSettableAndFits) {
 // A model may take a field's selection or focus away, or give it another kind of value.
 TEST(SimOfficeFields, FieldWithoutAUsableSelectionTakesTypingAtTheEndAndRefusesOtherKinds) {
     SimDesktop desk;
-    auto& office = desk.launch(OfficeModel::parse(R"({"name": "T", "bundleIdentifier": "t", "ribbon": {"tabs": [
+    auto& office = desk.launch(ModelParser::parse(R"({"name": "T", "bundleIdentifier": "t", "ribbon": {"tabs": [
         {"title": "Home", "groups": [{"name": "G", "controls": [
           {"role": "AXTextField", "title": "Removed", "value": "ab", "attributes": {"AXSelectedTextRange": null}},
           {"role": "AXTextField", "title": "Text", "value": "ab", "attributes": {"AXSelectedTextRange": "0"}},
@@ -419,7 +421,7 @@ TEST_F(SimOfficeTest, QuickAccessToolbarButtonsSitOnTheMainWindow) {
 class SimOfficeKindsTest : public ::testing::Test {
 protected:
     SimDesktop desk;
-    SimOffice& office = desk.launch(OfficeModel::parse(R"({"name": "T", "bundleIdentifier": "t",
+    SimOffice& office = desk.launch(ModelParser::parse(R"({"name": "T", "bundleIdentifier": "t",
       "timing": {"tabSwitchMs": 100, "popupOpenMs": 50},
       "window": {"frame": [0, 37, 300, 600], "children": [{"role": "AXComboBox", "description": "name box", "value": "A1"}]},
       "ribbon": {"tabs": [

@@ -12,6 +12,7 @@
 #include "TestPaths.h"
 #include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartCore/Platform/AXElement.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimDesktop.h"
 
 namespace velloquart {
@@ -94,7 +95,7 @@ inline void typeText(sim::SimDesktop& desk, std::int32_t pid, std::u16string_vie
 class MiniOfficeTest : public ::testing::Test {
 protected:
     sim::SimDesktop desk;
-    sim::SimOffice& office = desk.launch(sim::OfficeModel::load(fixturePath("mini-office.json")));
+    sim::SimOffice& office = desk.launch(sim::ModelLoader::load(fixturePath("mini-office.json")));
     AXElementRef app = desk.accessibility().createApplication(office.pid());
 
     AXElementRef mainWindow() { return elementAttribute(app, "AXMainWindow"); }

@@ -2,7 +2,7 @@
 #import <AppKit/AppKit.h>
 
 #include "VelloquartApp/Shell/AppDelegate.h"
-#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartMacOS/App/MacDesktop.h"
 #include "VelloquartMacOS/Shell/MacCheatSheetWindow.h"
 #include "VelloquartMacOS/System/MacSerialQueue.h"
@@ -26,7 +26,7 @@ using namespace velloquart;
     _desktop = std::make_unique<macos::MacDesktop>();
     AppDelegate::Options options;
     const Folders& folders = _desktop->folders();
-    options.loadKeymap = [&folders](const std::string& name) { return Keymap::bundled(name, folders); };
+    options.loadKeymap = [&folders](const std::string& name) { return KeymapLoader::bundled(name, folders); };
     options.makeWorkQueue = [] { return std::make_unique<macos::MacSerialQueue>("Velloquart.work"); };
     options.makeCheatSheetWindow = [](CheatSheet model) {
         return std::make_unique<macos::MacCheatSheetWindow>(std::move(model));

@@ -1,6 +1,7 @@
 // `velloquart check`: every issue of the applications' keymaps.
 #include "Command.h"
 #include "KeymapSource.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Text/Escaping.h"
 
 #include <ostream>
@@ -21,7 +22,7 @@ void addCheckCommand(CLI::App& app, Runner& runner, std::ostream& out) {
             const auto apps = options->apps.empty() ? std::vector<std::string>{"excel", "powerpoint"} : options->apps;
             // Load every keymap first so that a missing one fails before anything is printed.
             std::vector<Keymap::Ptr> keymaps;
-            std::vector<std::vector<Keymap::UnreadableFile>> unreadable(apps.size());
+            std::vector<std::vector<KeymapLoader::UnreadableFile>> unreadable(apps.size());
             for (std::size_t i = 0; i < apps.size(); ++i) {
                 keymaps.push_back(loadAppKeymap(apps[i], options->folders, &unreadable[i]));
             }

@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "KeymapSource.h"
 #include "SimulatedSession.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Text/Escaping.h"
 
 #include <ostream>
@@ -20,7 +21,7 @@ void printResult(std::ostream& out, const ExecResult& result) {
 std::vector<ExecResult> typeKeys(SimulatedSession& session, const Keymap::Ptr& keymap,
                                  const std::vector<std::string>& keys) {
     if (keys.size() == 2 && keys[0] == "CHORD") {
-        const auto chord = keymap->chords.find(Keymap::normalizeCombo(keys[1]));
+        const auto chord = keymap->chords.find(KeymapParser::normalizeCombo(keys[1]));
         if (chord == keymap->chords.end()) throw UsageError("no chord " + keys[1] + " in the keymap");
         return {session.executor().run(*chord->second)};
     }

@@ -1,6 +1,11 @@
 #include "KeymapJson.h"
 
+#include "VelloquartCore/AXKit/Normalize.h"
+#include "VelloquartCore/Text/Split.h"
+
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace velloquart::cli {
 namespace {
@@ -14,6 +19,18 @@ Json alternativesJson(const std::vector<Alternative>& alternatives) {
         for (const auto& step : alternative) steps.push_back(step.description());
         out.push_back(std::move(steps));
     }
+    return out;
+}
+
+// An unsafe control as `show` has always written it, which scripts may read: each " > " part of the
+// line normalised, joined by ">".
+std::string unsafeText(const UnsafeControl& unsafe) {
+    std::string out = normalize(unsafe.tab);
+    if (unsafe.control.name.empty()) return out;  // the line named a tab only
+    text::forEachPart(unsafe.control.name, " > ", [&](std::string_view part) {
+        out += '>';
+        out += normalize(part);
+    });
     return out;
 }
 
@@ -38,14 +55,16 @@ std::string keymapJson(const Keymap& keymap) {
     }
     Json issues = Json::array();
     for (const auto& issue : keymap.issues) issues.push_back({{"line", issue.line}, {"message", issue.message}});
+    std::set<std::string> unsafe;  // ascending, and the controls listed alike in several spellings once
+    for (const auto& control : keymap.unsafe) unsafe.insert(unsafeText(control));
 
     const Json json = {
         {"appName", keymap.appName()},
         {"displayName", keymap.displayName()},
         {"appNameOverride", keymap.appNameOverride ? Json(*keymap.appNameOverride) : Json(nullptr)},
         {"bundleIDs", keymap.bundleIDs},
-        {"currentFile", keymap.currentFile},
-        {"unsafe", keymap.unsafe},  // a std::set: ascending
+        {"currentFile", keymap.lastFile},
+        {"unsafe", unsafe},
         {"nodes", std::move(nodes)},
         {"chords", std::move(chords)},
         {"issues", std::move(issues)},

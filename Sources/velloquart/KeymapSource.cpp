@@ -1,6 +1,8 @@
 #include "KeymapSource.h"
 
 #include "Command.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Local/TextFile.h"
 #include "VelloquartCore/Text/Escaping.h"
@@ -16,25 +18,25 @@ void FolderOverrides::addTo(CLI::App& command) {
     command.add_option("--user-dir", userDir, "Folder used in place of the user's keymaps");
 }
 
-Keymap::Locations FolderOverrides::locations(const Folders& folders) const {
-    auto locations = Keymap::locate(folders);
+KeymapLoader::Locations FolderOverrides::locations(const Folders& folders) const {
+    auto locations = KeymapLoader::locate(folders);
     if (builtinDir) locations.builtIn = fs::path(*builtinDir);
     if (userDir) locations.user = fs::path(*userDir);
     return locations;
 }
 
 Keymap::Ptr loadAppKeymap(const std::string& app, const FolderOverrides& overrides,
-                          std::vector<Keymap::UnreadableFile>* unreadable) {
+                          std::vector<KeymapLoader::UnreadableFile>* unreadable) {
     const auto folders = FileSystemFolders::forThisProgram();
-    auto keymap = Keymap::load(overrides.locations(folders), app, folders, unreadable);
+    auto keymap = KeymapLoader::load(overrides.locations(folders), app, folders, unreadable);
     if (!keymap) throw UsageError("no keymap found for '" + app + "'");
     return keymap;
 }
 
-Keymap::Ptr loadKeymapTellingSkipped(const Keymap::Locations& locations, const std::string& app, const Folders& folders,
-                                     std::ostream& err) {
-    std::vector<Keymap::UnreadableFile> skipped;
-    auto keymap = Keymap::load(locations, app, folders, &skipped);
+Keymap::Ptr loadKeymapTellingSkipped(const KeymapLoader::Locations& locations, const std::string& app,
+                                     const Folders& folders, std::ostream& err) {
+    std::vector<KeymapLoader::UnreadableFile> skipped;
+    auto keymap = KeymapLoader::load(locations, app, folders, &skipped);
     for (const auto& file : skipped) {
         err << "velloquart: "
             << text::escapedForTerminal(app + ": cannot read " + file.path.string() + ": " + file.reason)
@@ -49,10 +51,10 @@ CLI::Option* addTrustedFlag(CLI::App& command, bool& trusted, CLI::Option* fileO
 }
 
 Keymap::Ptr parseKeymapFile(const std::string& path, const std::optional<std::string>& name, bool trusted) {
-    auto file = readTextFile(path, Keymap::kMaxFileBytes);
+    auto file = readTextFile(path, KeymapLoader::kMaxFileBytes);
     if (!file.text) throw UsageError("cannot read '" + path + "': " + file.whyNot);
     const std::string fileName = name.value_or(fs::path(path).filename().string());
-    return Keymap::parse({{fileName, std::move(*file.text), !trusted}}, fileName);
+    return KeymapParser::parse({{fileName, std::move(*file.text), !trusted}}, fileName);
 }
 
 void KeymapChoice::addTo(CLI::App& command, const std::string& fileOption) {
@@ -66,7 +68,7 @@ void KeymapChoice::require(const std::string& command, const std::string& fileOp
     if (!app && !file) throw UsageError(command + " needs --app NAME or " + fileOption + " FILE");
 }
 
-std::shared_ptr<Keymap> KeymapChoice::load() const {
+Keymap::Ptr KeymapChoice::load() const {
     return file ? parseKeymapFile(*file, std::nullopt, trusted) : loadAppKeymap(*app, {});
 }
 

@@ -2,6 +2,7 @@
 // Where a tool takes its keymap from: an application's files, loaded as the application does
 // (with folders an author may replace), or one file parsed on its own.
 #include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,7 +18,7 @@ struct FolderOverrides {
 
     void addTo(CLI::App& command);
     // Where the application would look, with the folders given on the command line in their place.
-    Keymap::Locations locations(const Folders& folders) const;
+    KeymapLoader::Locations locations(const Folders& folders) const;
 };
 
 // A command's keymap: an application's (--app NAME) or one file's, exactly one of them.
@@ -30,18 +31,18 @@ struct KeymapChoice {
     void addTo(CLI::App& command, const std::string& fileOption);
     // Throws UsageError when neither was given.
     void require(const std::string& command, const std::string& fileOption) const;
-    std::shared_ptr<Keymap> load() const;
+    Keymap::Ptr load() const;
 };
 
 // Loads an application's keymap; throws UsageError when none can be found. Files that could not be
 // read are added to `unreadable` when it is given.
 Keymap::Ptr loadAppKeymap(const std::string& app, const FolderOverrides& overrides,
-                          std::vector<Keymap::UnreadableFile>* unreadable = nullptr);
+                          std::vector<KeymapLoader::UnreadableFile>* unreadable = nullptr);
 
 // Loads an application's keymap as the application does, and says on `err`, one line a file, which
 // of its files were skipped and why: the application skips them without a word.
-Keymap::Ptr loadKeymapTellingSkipped(const Keymap::Locations& locations, const std::string& app, const Folders& folders,
-                                     std::ostream& err);
+Keymap::Ptr loadKeymapTellingSkipped(const KeymapLoader::Locations& locations, const std::string& app,
+                                     const Folders& folders, std::ostream& err);
 
 // Adds the option that lets a keymap file named on the command line keep its script steps.
 CLI::Option* addTrustedFlag(CLI::App& command, bool& trusted, CLI::Option* fileOption);

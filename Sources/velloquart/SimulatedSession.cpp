@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "VelloquartSim/Office/ModelError.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 
 #include <filesystem>
 
@@ -14,9 +15,9 @@ std::string appOfFile(const std::string& path) {
 
 sim::OfficeModel modelFor(const std::string& app, const std::optional<std::string>& modelFile) {
     try {
-        if (modelFile) return sim::OfficeModel::load(*modelFile);
-        if (app == "excel") return sim::OfficeModel::excel();
-        if (app == "powerpoint") return sim::OfficeModel::powerPoint();
+        if (modelFile) return sim::ModelLoader::load(*modelFile);
+        if (app == "excel") return sim::ModelLoader::excel();
+        if (app == "powerpoint") return sim::ModelLoader::powerPoint();
     } catch (const sim::ModelError& error) {
         throw UsageError(error.what());
     }

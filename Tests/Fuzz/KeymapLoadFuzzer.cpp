@@ -1,6 +1,7 @@
 // Keymap loading from a per-user folder whose file names and contents are arbitrary: whatever the
 // files hold or are called, no script step survives, no sequence exceeds the key limit, nothing crashes.
-#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -11,7 +12,8 @@
 
 namespace {
 namespace fs = std::filesystem;
-using velloquart::Keymap;
+using velloquart::KeymapLoader;
+using velloquart::KeymapParser;
 
 const fs::path& scratch() {
     static const fs::path path = fs::temp_directory_path() / ("velloquart-load-fuzz-" + std::to_string(::getpid()));
@@ -42,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream(user / name, std::ios::binary) << input.ConsumeRandomLengthString(1 << 16);
     }
     const velloquart::FileSystemFolders folders(std::nullopt, scratch() / "Support", scratch() / "NoBuiltIns");
-    std::vector<Keymap::UnreadableFile> unreadable;
-    const auto keymap = Keymap::load(Keymap::locate(folders), "excel", folders, &unreadable);
+    std::vector<KeymapLoader::UnreadableFile> unreadable;
+    const auto keymap = KeymapLoader::load(KeymapLoader::locate(folders), "excel", folders, &unreadable);
     if (!keymap) return 0;
     for (const auto& node : keymap->root()->allNodes()) {
-        if (hasScript(*node) || node->path().size() > Keymap::kMaxSequenceKeys) std::abort();
+        if (hasScript(*node) || node->path().size() > KeymapParser::kMaxSequenceKeys) std::abort();
     }
     for (const auto& [combo, chord] : keymap->chords) {
         if (hasScript(*chord)) std::abort();

@@ -1,10 +1,11 @@
-// OfficeModel::parse must take any text: refuse it with a ModelError, or return a model that builds,
+// ModelParser::parse must take any text: refuse it with a ModelError, or return a model that builds,
 // behaves when its elements are pressed, opened and typed into, and tears down. Seeds: the test
 // models in corpus-models and the built-in ones, e.g.
 //   ModelReaderFuzzer -dict=Tests/Fuzz/ModelReaderFuzzer.dict NEW_DIR Tests/Fuzz/corpus-models
 //   Sources/VelloquartSim/Apps
 #include "VelloquartCore/Keys/KeyCombo.h"
 #include "VelloquartSim/Office/ModelError.h"
+#include "VelloquartSim/Office/ModelParser.h"
 #include "VelloquartSim/Office/ModelReader.h"
 #include "VelloquartSim/System/SimDesktop.h"
 
@@ -69,7 +70,7 @@ void exercise(SimDesktop& desk, const SimOffice& office) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::optional<OfficeModel> model;
     try {
-        model = OfficeModel::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
+        model = ModelParser::parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
     } catch (const ModelError&) {
         return 0;
     }

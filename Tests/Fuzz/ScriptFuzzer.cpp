@@ -3,6 +3,7 @@
 // example sessions, e.g.
 //   ScriptFuzzer -dict=Tests/Fuzz/ScriptFuzzer.dict NEW_DIR Examples/sessions
 #include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartSim/System/SimKeyboardLayout.h"
 #include "velloquart/Command.h"
@@ -32,10 +33,10 @@ struct Start {
 
     Start() {
         const FileSystemFolders folders = FileSystemFolders::forThisProgram();
-        const auto locations = Keymap::locate(folders);
-        Keymap::Locations builtIn;
+        const auto locations = KeymapLoader::locate(folders);
+        KeymapLoader::Locations builtIn;
         builtIn.builtIn = locations.builtIn;
-        for (const auto* name : {"excel", "powerpoint"}) keymaps[name] = Keymap::load(builtIn, name, folders);
+        for (const auto* name : {"excel", "powerpoint"}) keymaps[name] = KeymapLoader::load(builtIn, name, folders);
         if (!keymaps["excel"] || !keymaps["powerpoint"]) std::abort();
     }
 };

@@ -17,7 +17,7 @@
 #include "VelloquartMacOS/Display/CGCanvas.h"
 #include "VelloquartMacOS/Display/CoreTextMetrics.h"
 #include "VelloquartSim/Display/SimAppearance.h"
-#include "VelloquartSim/System/VirtualClock.h"
+#include "VelloquartSim/Time/VirtualClock.h"
 
 namespace velloquart {
 namespace {

@@ -5,7 +5,7 @@
 
 #import <AppKit/AppKit.h>
 
-#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartMacOS/Support/Strings.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +46,8 @@ protected:
     void SetUp() override {
         [NSApplication sharedApplication];
         sheet = std::make_unique<MacCheatSheetWindow>(CheatSheet(CheatSheet::makeRows({
-            {"Excel", Keymap::parse(kExcel, "excel")},
-            {"PowerPoint", Keymap::parse(kPowerPoint, "powerpoint")},
+            {"Excel", KeymapParser::parse(kExcel, "excel")},
+            {"PowerPoint", KeymapParser::parse(kPowerPoint, "powerpoint")},
         })));
         NSView* content = sheet->window().contentView;
         search = (NSSearchField*)findView(content, MacCheatSheetWindow::kSearchFieldID);

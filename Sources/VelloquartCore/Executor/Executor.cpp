@@ -32,7 +32,7 @@ std::chrono::milliseconds scriptLimit(const Clock& clock, double deadline) {
 
 }  // namespace
 
-Executor::Executor(OfficeHost host, ScriptRunner& scripts, std::set<std::string> unsafe, CycleState& cycles)
+Executor::Executor(OfficeHost host, ScriptRunner& scripts, std::set<UnsafeControl> unsafe, CycleState& cycles)
     : host_(std::move(host)), scripts_(scripts), unsafe_(std::move(unsafe)), cycles_(cycles) {}
 
 void Executor::perform(const Step& step) { performBy(step, std::numeric_limits<double>::infinity()); }

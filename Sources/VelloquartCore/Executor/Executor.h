@@ -4,6 +4,7 @@
 #include "VelloquartCore/Executor/CycleState.h"
 #include "VelloquartCore/Executor/ExecResult.h"
 #include "VelloquartCore/Keymap/KeyNode.h"
+#include "VelloquartCore/Keymap/UnsafeControl.h"
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 #include "VelloquartCore/Platform/ScriptRunner.h"
 
@@ -17,14 +18,12 @@ namespace velloquart {
 class Executor {
 public:
     // `cycles` holds where each cycle stands; it outlives the executor (the controller's, across sessions).
-    Executor(OfficeHost host, ScriptRunner& scripts, std::set<std::string> unsafe, CycleState& cycles);
+    Executor(OfficeHost host, ScriptRunner& scripts, std::set<UnsafeControl> unsafe, CycleState& cycles);
 
     const OfficeHost& host() const { return host_; }
     // Walks and looks up, but presses no final control, posts no keys, types nothing, runs no
     // script and waits for no dialog: for checking keymaps against an application.
     bool dryRun = false;
-    // Normalised "tab>control" keys of controls never to open through accessibility.
-    const std::set<std::string>& unsafe() const { return unsafe_; }
 
     // Performs one step; throws ExecError on failure.
     void perform(const Step& step);
@@ -67,7 +66,7 @@ private:
 
     OfficeHost host_;
     ScriptRunner& scripts_;
-    std::set<std::string> unsafe_;
+    std::set<UnsafeControl> unsafe_;  // never opened through accessibility
     CycleState& cycles_;
     // The popup windows this session opened, with their controls; forgotten once closed.
     struct OpenedPopup {

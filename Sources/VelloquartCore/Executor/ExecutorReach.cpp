@@ -110,17 +110,12 @@ AXNode Executor::popupOf(const AXNode& control, const std::string& label) {
 bool Executor::isUnsafe(const std::string& tab, const AXSnap& control) const {
     // The list names the control, not a spelling of it: a prefix, a role or another of its labels
     // reaches the same control, so each listed name is matched against the control's own labels.
-    const std::string tabPart = normalize(tab) + ">";
-    for (const auto& key : unsafe_) {
-        if (!key.starts_with(tabPart)) continue;
-        if (labelsMatch(ControlRef{key.substr(tabPart.size()), std::nullopt, 1, false},
-                        control.title,
-                        control.desc,
-                        control.help)) {
-            return true;
-        }
-    }
-    return false;
+    const std::string tabLabel = normalize(tab);
+    return std::any_of(unsafe_.begin(), unsafe_.end(), [&](const UnsafeControl& listed) {
+        // A line that named a tab only lists no control of it.
+        return !listed.control.name.empty() && normalize(listed.tab) == tabLabel &&
+               labelsMatch(listed.control, control.title, control.desc, control.help);
+    });
 }
 
 void Executor::closeStrayPopups() {

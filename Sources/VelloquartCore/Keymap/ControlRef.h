@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace velloquart {
 
@@ -22,6 +23,11 @@ struct ControlRef {
     std::string description() const;
 
     bool operator==(const ControlRef&) const = default;
+    // A total order, so that references can be kept in sets.
+    bool operator<(const ControlRef& other) const {
+        return std::tie(name, role, occurrence, prefix) <
+               std::tie(other.name, other.role, other.occurrence, other.prefix);
+    }
 };
 
 }  // namespace velloquart

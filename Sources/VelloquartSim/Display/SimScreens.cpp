@@ -1,6 +1,6 @@
 #include "VelloquartSim/Display/SimScreens.h"
 
-#include "VelloquartSim/Office/SimGeometry.h"
+#include "VelloquartSim/Geometry/SimGeometry.h"
 
 namespace velloquart::sim {
 

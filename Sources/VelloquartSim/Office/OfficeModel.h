@@ -1,9 +1,9 @@
 #pragma once
 // What a simulated Office application looks like: its window, ribbon, popups, dialogs, menu bar,
-// Quick Access Toolbar and status bar, read from a model file (see Apps/README.md). Immutable once read.
+// Quick Access Toolbar and status bar, as a model file describes them (see Apps/README.md;
+// ModelLoader and ModelParser read one). Plain data, not changed once read.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -116,17 +116,6 @@ struct OfficeModel {
     std::map<std::string, DialogModel> dialogs;
     std::optional<StatusBar> statusBar;
     std::vector<ShortcutModel> shortcuts;
-
-    // The built-in models: share/velloquart/Apps beside an installed program, else the source tree's
-    // Apps/.
-    static OfficeModel excel();
-    static OfficeModel powerPoint();
-    // The built-in models are some 80 KB.
-    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
-
-    // Throws ModelError naming the file and the place.
-    static OfficeModel load(const std::filesystem::path& file);
-    static OfficeModel parse(const std::string& jsonText, const std::string& sourceName);
 };
 
 }  // namespace velloquart::sim

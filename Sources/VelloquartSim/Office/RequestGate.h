@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "VelloquartCore/Platform/AXStatus.h"
-#include "VelloquartSim/System/VirtualClock.h"
+#include "VelloquartSim/Time/VirtualClock.h"
 
 namespace velloquart::sim {
 

@@ -1,38 +1,38 @@
 #include "VelloquartSim/Office/SimElement.h"
 
+#include "VelloquartSim/Office/OfficeServer.h"
 #include "VelloquartSim/Office/RequestGate.h"
-#include "VelloquartSim/Office/SimOffice.h"
 
 namespace velloquart::sim {
 
 AXAttributeResult SimElement::copyAttributeValue(std::string_view attribute) const {
-    if (!office_) return {AXStatus::cannotComplete, std::nullopt};
-    return office_->copyAttribute(node_, attribute, caller());
+    if (!server_) return {AXStatus::cannotComplete, std::nullopt};
+    return server_->copyAttribute(node_, attribute, caller());
 }
 
 AXMultipleResult SimElement::copyMultipleAttributeValues(std::span<const std::string> attributes) const {
-    if (!office_) return {AXStatus::cannotComplete, {}};
-    return office_->copyMultiple(node_, attributes, caller());
+    if (!server_) return {AXStatus::cannotComplete, {}};
+    return server_->copyMultiple(node_, attributes, caller());
 }
 
 AXActionNamesResult SimElement::copyActionNames() const {
-    if (!office_) return {AXStatus::cannotComplete, {}};
-    return office_->actionNames(node_, caller());
+    if (!server_) return {AXStatus::cannotComplete, {}};
+    return server_->actionNames(node_, caller());
 }
 
 AXStatus SimElement::performAction(std::string_view action) const {
-    if (!office_) return AXStatus::cannotComplete;
-    return office_->perform(node_, action, caller());
+    if (!server_) return AXStatus::cannotComplete;
+    return server_->perform(node_, action, caller());
 }
 
 AXStatus SimElement::setAttributeValue(std::string_view attribute, const AXValue& value) const {
-    if (!office_) return AXStatus::cannotComplete;
-    return office_->setAttribute(node_, attribute, value, caller());
+    if (!server_) return AXStatus::cannotComplete;
+    return server_->setAttribute(node_, attribute, value, caller());
 }
 
 AXStatus SimElement::setMessagingTimeout(double seconds) const {
     if (seconds < 0) return AXStatus::illegalArgument;
-    if (office_ && office_->isApplication(node_)) {
+    if (server_ && server_->isApplication(node_)) {
         *scope_ = seconds;
     } else {
         ownTimeout_ = seconds;
@@ -49,7 +49,7 @@ SimCaller SimElement::caller() const {
 
 bool SimElement::isEqual(const AXElement& other) const {
     const auto* sim = dynamic_cast<const SimElement*>(&other);
-    return sim && sim->node_ == node_ && sim->office_ == office_ && sim->missingPid_ == missingPid_;
+    return sim && sim->node_ == node_ && sim->server_ == server_ && sim->missingPid_ == missingPid_;
 }
 
 }  // namespace velloquart::sim

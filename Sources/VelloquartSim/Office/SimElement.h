@@ -1,7 +1,8 @@
 #pragma once
 // A handle to one element of a simulated application. Handles share the element; two handles
-// fetched separately for one element are equal. Requests go to the application, which counts them,
-// applies its faults and answers for a removed element as the platform does for a stale one.
+// fetched separately for one element are equal. Requests go to the application's server, which
+// counts them, applies its faults and answers for a removed element as the platform does for a
+// stale one; a handle keeps the application alive.
 // A messaging time-out set on an application handle holds for it and for every handle obtained
 // through it (children, attribute values …), unless one sets its own; one set on another handle holds
 // for the requests through that handle only.
@@ -16,12 +17,12 @@
 
 namespace velloquart::sim {
 
-class SimOffice;
+class OfficeServer;
 
 class SimElement final : public AXElement {
 public:
-    SimElement(std::shared_ptr<SimOffice> office, SimNode::Ref node, SimTimeoutScope scope)
-        : office_(std::move(office)), node_(std::move(node)), scope_(std::move(scope)) {}
+    SimElement(std::shared_ptr<OfficeServer> server, SimNode::Ref node, SimTimeoutScope scope)
+        : server_(std::move(server)), node_(std::move(node)), scope_(std::move(scope)) {}
     // The application element of a process that does not exist: no request is ever answered.
     explicit SimElement(std::int32_t missingPid) : missingPid_(missingPid) {}
 
@@ -36,7 +37,7 @@ public:
 private:
     SimCaller caller() const;
 
-    std::shared_ptr<SimOffice> office_;
+    std::shared_ptr<OfficeServer> server_;
     SimNode::Ref node_;
     SimTimeoutScope scope_;
     std::int32_t missingPid_ = 0;

@@ -1,15 +1,17 @@
 #pragma once
-// A running simulated Excel or PowerPoint: its accessibility tree built from a model, and how it
-// reacts to actions and posted keys. Tabs switch, popups and dialogs open after their delays on the
-// virtual clock; every command performed is appended to the command log.
-// Thread-safe: requests, posted keys, reactions and the test accessors all lock one mutex.
+// A running simulated Excel or PowerPoint, as the desktop and tests see it: its accessibility tree
+// built from a model and served to the platform (OfficeServer), how it reacts to actions
+// (OfficeBehaviour) and to posted keys (OfficeKeyboard), what a test can read of it and the faults
+// it can set. Tabs switch, popups and dialogs open after their delays on the virtual clock; every
+// command performed is appended to the command log.
+// Thread-safe: one mutex guards the log, the behaviour, the keyboard and every node of the tree;
+// requests (once admitted), posted keys, reactions, reads and settings all take it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,34 +19,34 @@
 #include "VelloquartCore/Platform/AXElement.h"
 #include "VelloquartCore/Platform/KeyEventPoster.h"
 #include "VelloquartSim/Office/CellEditor.h"
+#include "VelloquartSim/Office/CommandLog.h"
+#include "VelloquartSim/Office/OfficeBehaviour.h"
+#include "VelloquartSim/Office/OfficeKeyboard.h"
 #include "VelloquartSim/Office/OfficeModel.h"
-#include "VelloquartSim/Office/OpenSurfaces.h"
+#include "VelloquartSim/Office/OfficeServer.h"
 #include "VelloquartSim/Office/RequestGate.h"
 #include "VelloquartSim/Office/SimCaller.h"
 #include "VelloquartSim/Office/SimNode.h"
-#include "VelloquartSim/Office/TreeBuilder.h"
-#include "VelloquartSim/System/VirtualClock.h"
+#include "VelloquartSim/Time/VirtualClock.h"
 
 namespace velloquart::sim {
 
 class SimOffice : public std::enable_shared_from_this<SimOffice> {
 public:
     SimOffice(OfficeModel model, std::int32_t pid, VirtualClock& clock);
+    SimOffice(const SimOffice&) = delete;
+    SimOffice& operator=(const SimOffice&) = delete;
 
     std::int32_t pid() const { return pid_; }
-    const OfficeModel& model() const { return model_; }
+    const OfficeModel& model() const { return behaviour_.model(); }
 
-    AXElementRef applicationElement();
+    AXElementRef applicationElement() { return server_.applicationElement(); }
     // The first live element in tree order with that label path ("Home > Format > AutoFit Column Width")
     // and, when given, that role; null when there is none.
-    AXElementRef element(std::string_view path, std::string_view role = {});
+    AXElementRef element(std::string_view path, std::string_view role = {}) { return server_.element(path, role); }
 
     // --- What has happened
     std::vector<std::string> commandLog() const;
-    struct LoggedCommand {
-        std::string line;
-        double at = 0;  // on the virtual clock
-    };
     // The command log from its line `first` (from 0) on, each line with the time it was performed.
     std::vector<LoggedCommand> commandsFrom(std::size_t first) const;
     std::optional<std::string> selectedTab() const;
@@ -75,71 +77,31 @@ public:
     void moveWindow(double dx, double dy);
     // Disables or enables the controls with that label path, now and whenever they are rebuilt.
     void setEnabled(std::string_view path, bool enabled);
-    // Leaves the active cell in that mode, as if the user had begun an entry (with nothing typed yet),
-    // pressed F2, or ended the entry (its text dropped). False when the status bar shows no cell mode.
+    // See OfficeKeyboard::setCellMode.
     bool setCellMode(CellEditor::Mode mode);
     // Counts, latency, hanging, quitting and the messaging time-out.
     RequestGate& requests() { return gate_; }
     const RequestGate& requests() const { return gate_; }
 
-    // --- The simulated platform's side
-    AXAttributeResult copyAttribute(const SimNode::Ref& node, std::string_view attribute, const SimCaller& caller);
-    AXMultipleResult copyMultiple(const SimNode::Ref& node, std::span<const std::string> attributes,
-                                  const SimCaller& caller);
-    AXActionNamesResult actionNames(const SimNode::Ref& node, const SimCaller& caller);
-    AXStatus perform(const SimNode::Ref& node, std::string_view action, const SimCaller& caller);
-    AXStatus setAttribute(const SimNode::Ref& node, std::string_view attribute, const AXValue& value,
-                          const SimCaller& caller);
-    bool isApplication(const SimNode::Ref& node) const { return node == tree_.application; }
+    // --- The simulated desktop's side: accessibility requests reach the server through the
+    // application's element handles; posted keys arrive here.
     void receive(const KeyEvent& event);
 
 private:
-    template <class Result, class Body>
-    Result serve(SimRequest kind, const SimNode& node, double timeout, Body body);
-    AXElementRef handle(const SimNode::Ref& node, SimTimeoutScope scope);
-    AXAttributeResult read(const SimNode& node, std::string_view attribute, const SimTimeoutScope& scope);
-    TreeBuilder builder() const { return TreeBuilder(model_, enabledOverrides_); }
-    void later(double delay, std::function<void(SimOffice&)> reaction);
-    void log(std::string line);
+    // Runs the reaction after `delay` under the lock, while the application runs.
+    void later(double delay, std::function<void()> reaction);
+    AXElementRef handle(SimNode::Ref node, SimTimeoutScope scope);
 
-    void pressTab(std::size_t index);
-    void markSelected();
-    void showRibbonValue(const std::string& tab);
-    void showTab(std::size_t index);
-    void collapseRibbon();
-    void relayOut();
-    void press(const SimNode::Ref& node);
-    // An incrementor's or slider's arrow: logs it, and moves a numeric value by one.
-    void step(SimNode& node, int direction);
-    void openPopup(const SimNode::Ref& anchor);
-    void requestDialog(const std::string& id);
-    void openDialog(const std::string& id);
-
-    void focus(const SimNode::Ref& field);
-    void typeUnit(char16_t unit);
-    bool handleKey(std::uint16_t keyCode);
-    void showCellMode();
-
-    OfficeModel model_;  // only the window's position changes, under the lock (moveWindow)
     const std::int32_t pid_;
     VirtualClock& clock_;
     RequestGate gate_;
-
+    // Taken only once the gate has admitted a request, and never held while sleeping on the clock,
+    // since the reactions that come due take it.
     mutable std::mutex mutex_;
-    OfficeModel::Timing timing_;
-    TreeBuilder::EnabledOverrides enabledOverrides_;
-    TreeBuilder::Application tree_;
-    OpenSurfaces surfaces_;
-    SimNode::Ref content_;
-    std::size_t selectedTab_ = 0;
-    bool collapsed_ = false;
-    std::optional<double> relayoutDelay_;
-    SimNode::Ref focusedField_;
-    CellEditor cells_;
-    std::u16string typed_;
-    std::optional<char16_t> pendingHighSurrogate_;
-    std::vector<std::string> log_;
-    std::vector<double> logTimes_;  // when each line of log_ was added
+    CommandLog log_;
+    OfficeBehaviour behaviour_;
+    OfficeKeyboard keyboard_;
+    OfficeServer server_;
 };
 
 }  // namespace velloquart::sim

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "VelloquartSim/Geometry/SimGeometry.h"
 #include "VelloquartSim/Office/OfficeModel.h"
-#include "VelloquartSim/Office/SimGeometry.h"
 #include "VelloquartSim/Office/SimNode.h"
 
 namespace velloquart::sim {

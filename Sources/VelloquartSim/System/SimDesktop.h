@@ -4,7 +4,7 @@
 // event tap, the keyboard layout, the main queue, the screens, panels and appearance, and the shell's
 // defaults, status bar, alerts, login service and application object.
 //   SimDesktop desk;
-//   auto& excel = desk.launch(OfficeModel::excel());
+//   auto& excel = desk.launch(ModelLoader::excel());
 //   desk.activate(excel);
 // Element handles must not be used after their desktop is gone.
 #include <cstdint>
@@ -31,9 +31,9 @@
 #include "VelloquartSim/System/SimEventTap.h"
 #include "VelloquartSim/System/SimKeyPoster.h"
 #include "VelloquartSim/System/SimKeyboardLayout.h"
-#include "VelloquartSim/System/SimMainQueue.h"
 #include "VelloquartSim/System/SimWorkspace.h"
-#include "VelloquartSim/System/VirtualClock.h"
+#include "VelloquartSim/Time/SimMainQueue.h"
+#include "VelloquartSim/Time/VirtualClock.h"
 
 namespace velloquart::sim {
 

@@ -1,6 +1,6 @@
 #include "VelloquartSim/System/SimEventTap.h"
 
-#include "VelloquartSim/System/NamedThread.h"
+#include "VelloquartSim/Time/NamedThread.h"
 
 #include <condition_variable>
 #include <optional>

@@ -4,7 +4,7 @@
 
 #include "VelloquartCanvas/CairoCanvas.h"
 #include "VelloquartCanvas/CairoHandles.h"
-#include "VelloquartSim/Office/SimGeometry.h"
+#include "VelloquartSim/Geometry/SimGeometry.h"
 #include "velloquart/Simulate/OfficePicture.h"
 #include "velloquart/Simulate/ScreenPen.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "VelloquartApp/Platform/Canvas.h"
-#include "VelloquartSim/Office/SimGeometry.h"
+#include "VelloquartSim/Geometry/SimGeometry.h"
 
 namespace velloquart::cli::simulate {
 

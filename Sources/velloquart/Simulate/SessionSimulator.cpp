@@ -4,7 +4,7 @@
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Overloaded.h"
 #include "VelloquartCore/Text/Utf8.h"
-#include "VelloquartSim/Office/SimGeometry.h"
+#include "VelloquartSim/Geometry/SimGeometry.h"
 #include "velloquart/Command.h"
 
 #include <optional>

@@ -5,6 +5,7 @@
 #include "SimulateRun.h"
 #include "VelloquartApp/Shell/AppDelegate.h"
 #include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Local/TextFile.h"
 #include "VelloquartCore/Text/Escaping.h"
@@ -52,16 +53,16 @@ std::map<std::string, std::string> modelFiles(const std::vector<std::string>& ar
 // stops when there is none and the files skipped are told once, on `err`.
 std::function<Keymap::Ptr(const std::string&)> keymapLoader(const Options& options, std::ostream& err) {
     const auto folders = std::make_shared<FileSystemFolders>(FileSystemFolders::forThisProgram());
-    Keymap::Locations locations;
+    KeymapLoader::Locations locations;
     locations.builtIn =
-        options.keymapDir ? std::optional<fs::path>(*options.keymapDir) : Keymap::locate(*folders).builtIn;
+        options.keymapDir ? std::optional<fs::path>(*options.keymapDir) : KeymapLoader::locate(*folders).builtIn;
     if (options.userDir) locations.user = fs::path(*options.userDir);
     bool anyKeymap = false;
     for (const auto& entry : appEntries()) {
         if (loadKeymapTellingSkipped(locations, entry.keymap, *folders, err)) anyKeymap = true;
     }
     if (!anyKeymap) throw UsageError("no keymap for excel or powerpoint in the keymap folders");
-    return [folders, locations](const std::string& name) { return Keymap::load(locations, name, *folders); };
+    return [folders, locations](const std::string& name) { return KeymapLoader::load(locations, name, *folders); };
 }
 
 // Pictures of an earlier run left in the folder would pass for this run's: say which they are.

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "VelloquartApp/Platform/SerialQueue.h"
-#include "VelloquartSim/System/SimSerialQueue.h"
+#include "VelloquartSim/Time/SimSerialQueue.h"
 
 namespace velloquart::cli::simulate {
 

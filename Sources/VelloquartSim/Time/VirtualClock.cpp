@@ -1,4 +1,4 @@
-#include "VelloquartSim/System/VirtualClock.h"
+#include "VelloquartSim/Time/VirtualClock.h"
 
 #include <cmath>
 #include <limits>

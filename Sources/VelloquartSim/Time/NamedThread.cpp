@@ -1,4 +1,4 @@
-#include "VelloquartSim/System/NamedThread.h"
+#include "VelloquartSim/Time/NamedThread.h"
 
 #include <pthread.h>
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "VelloquartApp/Platform/MainQueue.h"
-#include "VelloquartSim/System/VirtualClock.h"
+#include "VelloquartSim/Time/VirtualClock.h"
 
 namespace velloquart::sim {
 

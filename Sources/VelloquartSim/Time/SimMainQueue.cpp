@@ -1,4 +1,4 @@
-#include "VelloquartSim/System/SimMainQueue.h"
+#include "VelloquartSim/Time/SimMainQueue.h"
 
 #include <algorithm>
 #include <atomic>

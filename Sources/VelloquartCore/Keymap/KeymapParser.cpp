@@ -1,13 +1,13 @@
 // The keymap text format: lines, columns, operators, steps and chords.
-#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 
-#include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/Keymap/SignedInteger.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 #include "VelloquartCore/Text/Canonical.h"
 #include "VelloquartCore/Text/CaseMapping.h"
 #include "VelloquartCore/Text/Join.h"
 #include "VelloquartCore/Text/Lines.h"
+#include "VelloquartCore/Text/Split.h"
 #include "VelloquartCore/Text/Whitespace.h"
 
 #include <algorithm>
@@ -19,20 +19,9 @@ namespace {
 constexpr std::string_view kFileHeader = "@file ";
 constexpr std::string_view kUntrustedMark = " @untrusted";
 
-// Calls `part` with each piece of `text` between occurrences of `separator`.
-template <typename Part>
-void forEachPart(std::string_view text, std::string_view separator, Part part) {
-    for (std::size_t start = 0;;) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) return part(text.substr(start));
-        part(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-}
-
 std::vector<ControlRef> parseRefs(std::string_view text) {
     std::vector<ControlRef> refs;
-    forEachPart(text::trimmedView(text), " > ", [&](auto part) { refs.push_back(ControlRef::parse(part)); });
+    text::forEachPart(text::trimmedView(text), " > ", [&](auto part) { refs.push_back(ControlRef::parse(part)); });
     return refs;
 }
 
@@ -52,34 +41,29 @@ std::string_view withoutComment(std::string_view line) {
     return at == std::string_view::npos ? line : line.substr(0, at);
 }
 
-// One file section of the joined text: its name, trust and the line it began on.
-struct Section {
-    std::string file;
-    bool untrusted = false;
-    int startLine = 0;
-};
+}  // namespace
 
-class EntryParser {
+class KeymapParser::EntryParser {
 public:
-    EntryParser(Keymap& keymap, const Section& section, int line) : keymap_(keymap), section_(section), line_(line) {}
+    EntryParser(KeymapParser& parser, int line) : parser_(parser), keymap_(*parser.keymap_), line_(line) {}
 
     void parse(std::string_view text) {
-        const auto columns = Keymap::splitColumns(text);
+        const auto columns = splitColumns(text);
         if (columns.size() < 2) return issue("expected keys, label and steps");
 
         std::vector<std::string_view> pieces;
-        forEachPart(columns[0], " ", [&](auto piece) {
+        text::forEachPart(columns[0], " ", [&](auto piece) {
             if (!piece.empty()) pieces.push_back(piece);
         });
         const bool chord = pieces.size() == 2 && text::uppercased(pieces[0]) == "CHORD";
-        if (pieces.size() > Keymap::kMaxSequenceKeys) {
+        if (pieces.size() > kMaxSequenceKeys) {
             return issue("sequence of " + std::to_string(pieces.size()) + " keys is longer than the limit of " +
-                         std::to_string(Keymap::kMaxSequenceKeys) + " (dropped)");
+                         std::to_string(kMaxSequenceKeys) + " (dropped)");
         }
         // Almost every entry has just a label column and the steps; only more columns need joining.
         const std::string joined = columns.size() > 2 ? text::join(std::span(columns).subspan(1), "  ") : std::string();
         const std::string_view rest = columns.size() > 2 ? std::string_view(joined) : columns[1];
-        const auto op = Keymap::findOperator(rest);
+        const auto op = findOperator(rest);
         if (!op) return issue("missing = / > / >> before steps");
         const std::string label = text::trimmed(rest.substr(0, *op));
         std::string_view steps = rest.substr(*op);
@@ -95,7 +79,7 @@ public:
 
         if (chord) {
             // Made canonical from the text as written: upper-casing first would turn "ß" into "SS".
-            addChord(Keymap::normalizeCombo(pieces[1]), label, std::move(alternatives));
+            addChord(normalizeCombo(pieces[1]), label, std::move(alternatives));
         } else {
             // Keyboards type composed characters, so keys are stored composed.
             std::vector<std::string> keys;
@@ -105,19 +89,19 @@ public:
     }
 
 private:
-    void issue(const std::string& message) { keymap_.issues.push_back({line_, section_.file + ": " + message}); }
+    void issue(const std::string& message) { parser_.issue(line_, parser_.cursor_.file + ": " + message); }
 
     std::vector<Alternative> parseAlternatives(std::string_view text) {
         std::vector<Alternative> alternatives;
-        forEachPart(text, " | ", [&](auto alternativeText) {
+        text::forEachPart(text, " | ", [&](auto alternativeText) {
             Alternative steps;
-            forEachPart(alternativeText, " ; ", [&](auto stepText) {
+            text::forEachPart(alternativeText, " ; ", [&](auto stepText) {
                 const std::string_view trimmedStep = text::trimmedView(stepText);
                 if (trimmedStep.empty()) return;
-                auto step = Keymap::parseStep(trimmedStep);
+                auto step = parseStep(trimmedStep);
                 if (!step) {
                     issue("cannot parse step '" + std::string(trimmedStep) + "'");
-                } else if (step->is<Step::Script>() && section_.untrusted) {
+                } else if (step->is<Step::Script>() && parser_.cursor_.untrusted) {
                     issue("script steps are not allowed in user keymaps (dropped)");
                 } else {
                     checkWait(*step);
@@ -132,9 +116,9 @@ private:
     // The step is kept (the executor bounds every entry's waiting), but a long wait is a mistake.
     void checkWait(const Step& step) {
         const auto* wait = step.as<Step::WaitFor>();
-        if (wait && wait->timeoutMs > Keymap::kMaxWaitMs) {
+        if (wait && wait->timeoutMs > kMaxWaitMs) {
             issue("wait for '" + wait->name + "' of " + std::to_string(wait->timeoutMs) +
-                  " ms is longer than the limit of " + std::to_string(Keymap::kMaxWaitMs) + " ms");
+                  " ms is longer than the limit of " + std::to_string(kMaxWaitMs) + " ms");
         }
     }
 
@@ -205,21 +189,19 @@ private:
         node.sourceLine = line_;
     }
 
+    KeymapParser& parser_;
     Keymap& keymap_;
-    const Section& section_;
     const int line_;
 };
 
-}  // namespace
-
-std::optional<std::size_t> Keymap::findOperator(std::string_view text) {
+std::optional<std::size_t> KeymapParser::findOperator(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((text[i] == '=' || text[i] == '>') && (i == 0 || text[i - 1] == ' ')) return i;
     }
     return std::nullopt;
 }
 
-std::vector<std::string_view> Keymap::splitColumns(std::string_view line) {
+std::vector<std::string_view> KeymapParser::splitColumns(std::string_view line) {
     const auto op = findOperator(line);
     const std::string_view head = op ? line.substr(0, *op) : line;
 
@@ -252,7 +234,7 @@ std::vector<std::string_view> Keymap::splitColumns(std::string_view line) {
     return columns;
 }
 
-std::optional<Step> Keymap::parseStep(std::string_view text) {
+std::optional<Step> KeymapParser::parseStep(std::string_view text) {
     const auto after = [&](std::string_view keyword) -> std::optional<std::string_view> {
         if (!text.starts_with(keyword)) return std::nullopt;
         return text.substr(keyword.size());
@@ -262,7 +244,7 @@ std::optional<Step> Keymap::parseStep(std::string_view text) {
     if (auto rest = after("focus ")) return Step::Focus{parseRefs(*rest)};
     if (auto rest = after("menu ")) {
         std::vector<std::string> items;
-        forEachPart(text::trimmedView(*rest), " > ", [&](auto part) { items.push_back(text::trimmed(part)); });
+        text::forEachPart(text::trimmedView(*rest), " > ", [&](auto part) { items.push_back(text::trimmed(part)); });
         return Step::Menu{std::move(items)};
     }
     if (auto rest = after("choose ")) return Step::Choose{ControlRef::parse(*rest)};
@@ -279,11 +261,11 @@ std::optional<Step> Keymap::parseStep(std::string_view text) {
     return std::nullopt;
 }
 
-std::string Keymap::normalizeCombo(std::string_view text) {
+std::string KeymapParser::normalizeCombo(std::string_view text) {
     std::uint64_t flags = 0;
     std::string key;
     const std::string lower = text::composed(text::lowercased(text));
-    forEachPart(lower, "+", [&](std::string_view part) {
+    text::forEachPart(lower, "+", [&](std::string_view part) {
         if (part.empty()) return;
         if (const auto flag = modifierFlag(part)) {
             flags |= *flag;
@@ -294,72 +276,68 @@ std::string Keymap::normalizeCombo(std::string_view text) {
     return canonicalCombo(flags, key);
 }
 
-std::string Keymap::unsafeKey(std::string_view path) {
-    std::vector<std::string> parts;
-    // The executor compares the key with one built the same way from the tab and control it opens.
-    forEachPart(path, " > ", [&](std::string_view part) { parts.push_back(normalize(part)); });
-    return text::join(parts, ">");
+KeymapParser::KeymapParser(const std::string& name)
+    : keymap_(std::make_shared<Keymap>(name)), cursor_{name, false, 0} {}
+
+Keymap::Ptr KeymapParser::parse(std::string_view text, const std::string& name) {
+    KeymapParser parser(name);
+    int lineNumber = 0;
+    for (const std::string_view raw : text::splitLines(text, text::CrLf::twoBreaks)) {
+        ++lineNumber;
+        if (raw.starts_with(kFileHeader)) {
+            std::string_view file = raw.substr(kFileHeader.size());
+            const bool untrusted = file.ends_with(kUntrustedMark);
+            if (untrusted) file.remove_suffix(kUntrustedMark.size());
+            parser.cursor_ = {std::string(file), untrusted, lineNumber};
+            continue;
+        }
+        parser.readLine(raw, lineNumber - parser.cursor_.startLine);
+    }
+    return parser.finish();
 }
 
-namespace {
+Keymap::Ptr KeymapParser::parse(const std::vector<SourceFile>& files, const std::string& name) {
+    KeymapParser parser(name);
+    for (const auto& file : files) {
+        parser.cursor_ = {file.name, file.untrusted, 0};
+        // Legal in Mac file names, but such a name would cut a line-based listing of the files in two.
+        if (text::splitLines(file.name, text::CrLf::twoBreaks).size() > 1) {
+            parser.issue(0, file.name + ": file name contains a line break");
+        }
+        int local = 0;
+        for (const std::string_view raw : text::splitLines(file.text, text::CrLf::twoBreaks))
+            parser.readLine(raw, ++local);
+    }
+    return parser.finish();
+}
 
-// Reads one line (not a file header) of the current section.
-void readLine(Keymap& keymap, const Section& section, std::string_view raw, int local) {
-    keymap.currentFile = section.file;
+void KeymapParser::readLine(std::string_view raw, int number) {
+    Keymap& keymap = *keymap_;
+    keymap.lastFile = cursor_.file;
     const std::string_view line = text::trimmedView(withoutComment(raw));
     if (line.empty() || line.starts_with('#')) return;
 
     if (line.starts_with("@app ")) {
         keymap.appNameOverride = text::trimmed(line.substr(5));
     } else if (line.starts_with("@unsafe ")) {
-        keymap.unsafe.insert(Keymap::unsafeKey(line.substr(8)));
+        keymap.unsafe.insert(UnsafeControl::parse(line.substr(8)));
     } else if (line.starts_with("@bundle ")) {
         keymap.bundleIDs.push_back(text::trimmed(line.substr(8)));
     } else {
-        EntryParser(keymap, section, local).parse(line);
+        EntryParser(*this, number).parse(line);
     }
 }
 
-}  // namespace
+void KeymapParser::issue(int line, std::string message) { issues_.push_back({line, std::move(message)}); }
 
-Keymap::Ptr Keymap::parse(std::string_view text, const std::string& name) {
-    auto keymap = std::make_shared<Keymap>(name);
-    Section section{name, false, 0};
-    int lineNumber = 0;
-    for (const std::string_view raw : text::splitLines(text, text::CrLf::twoBreaks)) {
-        ++lineNumber;
-        if (raw.starts_with(kFileHeader)) {
-            std::string_view file = raw.substr(kFileHeader.size());
-            section.untrusted = file.ends_with(kUntrustedMark);
-            if (section.untrusted) file.remove_suffix(kUntrustedMark.size());
-            section.file = std::string(file);
-            section.startLine = lineNumber;
-            continue;
-        }
-        readLine(*keymap, section, raw, lineNumber - section.startLine);
-    }
-    keymap->validatePrefixes();
-    return keymap;
+Keymap::Ptr KeymapParser::finish() {
+    validatePrefixes();
+    keymap_->issues = std::move(issues_);
+    return keymap_;
 }
 
-Keymap::Ptr Keymap::parse(const std::vector<SourceFile>& files, const std::string& name) {
-    auto keymap = std::make_shared<Keymap>(name);
-    for (const auto& file : files) {
-        const Section section{file.name, file.untrusted, 0};
-        // Legal in Mac file names, but such a name would cut a line-based listing of the files in two.
-        if (text::splitLines(file.name, text::CrLf::twoBreaks).size() > 1) {
-            keymap->issues.push_back({0, file.name + ": file name contains a line break"});
-        }
-        int local = 0;
-        for (const std::string_view raw : text::splitLines(file.text, text::CrLf::twoBreaks))
-            readLine(*keymap, section, raw, ++local);
-    }
-    keymap->validatePrefixes();
-    return keymap;
-}
-
-void Keymap::validatePrefixes() {
-    for (const auto& node : root_->allNodes()) {
+void KeymapParser::validatePrefixes() {
+    for (const auto& node : keymap_->root()->allNodes()) {
         const auto& order = node->childOrder();
         if (order.size() < 2) continue;
         // In sorted order the siblings that begin a key come before it and begin one another, so a
@@ -386,8 +364,8 @@ void Keymap::validatePrefixes() {
         // report grows with the keymap rather than with the square of its keys.
         const std::string under = text::join(node->path(), " ");
         for (const auto& [a, b] : conflicts) {
-            issues.push_back({node->children().at(order[b])->sourceLine,
-                              "KeyTip '" + order[a] + "' is a prefix of '" + order[b] + "' under " + under});
+            issue(node->children().at(order[b])->sourceLine,
+                  "KeyTip '" + order[a] + "' is a prefix of '" + order[b] + "' under " + under);
         }
     }
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "VelloquartApp/Platform/SerialQueue.h"
-#include "VelloquartSim/System/NamedThread.h"
+#include "VelloquartSim/Time/NamedThread.h"
 
 namespace velloquart::sim {
 

@@ -1,7 +1,10 @@
-#include "VelloquartSim/Office/OfficeModel.h"
+#include "VelloquartSim/Office/ModelParser.h"
 
-#include "VelloquartCore/Local/FileSystemFolders.h"
-#include "VelloquartCore/Local/TextFile.h"
+#include <cstddef>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
 #include "VelloquartSim/Office/ModelError.h"
 #include "VelloquartSim/Office/ModelReader.h"
 
@@ -43,29 +46,9 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// Installed with the program (share/velloquart/Apps), else in the source tree it was built from.
-std::filesystem::path builtInModelFolder() {
-    const auto folders = FileSystemFolders::forThisProgram();
-    if (const auto resources = folders.resourceFolder(); resources && folders.exists(*resources / "Apps")) {
-        return *resources / "Apps";
-    }
-    return VELLOQUART_SIM_APPS_DIR;
-}
-
 }  // namespace
 
-OfficeModel OfficeModel::excel() { return load(builtInModelFolder() / "excel.json"); }
-
-OfficeModel OfficeModel::powerPoint() { return load(builtInModelFolder() / "powerpoint.json"); }
-
-OfficeModel OfficeModel::load(const std::filesystem::path& file) {
-    // Only a regular file of bounded size: a FIFO or a link to /dev/zero must not hang or fill memory.
-    auto read = readTextFile(file, kMaxFileBytes);
-    if (!read.text) throw ModelError(file.string(), "", "cannot be read: " + read.whyNot);
-    return parse(*read.text, file.string());
-}
-
-OfficeModel OfficeModel::parse(const std::string& jsonText, const std::string& sourceName) {
+OfficeModel ModelParser::parse(const std::string& jsonText, const std::string& sourceName) {
     nlohmann::json document;
     DocumentBuilder builder(document);
     nlohmann::json::sax_parse(jsonText, &builder, nlohmann::json::input_format_t::json, true, true);

@@ -1,4 +1,4 @@
-#include "VelloquartSim/System/SimSerialQueue.h"
+#include "VelloquartSim/Time/SimSerialQueue.h"
 
 #include <stdexcept>
 #include <utility>

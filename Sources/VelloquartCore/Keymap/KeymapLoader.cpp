@@ -1,6 +1,6 @@
-// Finding, reading and joining the keymap files of one application.
-#include "VelloquartCore/Keymap/Keymap.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
 
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Platform/Folders.h"
 
 #include <algorithm>
@@ -27,13 +27,13 @@ std::vector<std::string> keymapFiles(std::vector<std::string> names, const std::
 
 }  // namespace
 
-std::optional<fs::path> Keymap::devKeymapDirectory(const Folders& folders) {
+std::optional<fs::path> KeymapLoader::devKeymapDirectory(const Folders& folders) {
     const fs::path folder = folders.developmentKeymapFolder();
     if (folder.empty() || !folders.exists(folder)) return std::nullopt;
     return folder;
 }
 
-Keymap::Locations Keymap::locate(const Folders& folders) {
+KeymapLoader::Locations KeymapLoader::locate(const Folders& folders) {
     Locations locations;
     if (const auto resources = folders.resourceFolder(); resources && folders.exists(*resources / "Keymaps")) {
         locations.builtIn = *resources / "Keymaps";
@@ -46,12 +46,12 @@ Keymap::Locations Keymap::locate(const Folders& folders) {
     return locations;
 }
 
-Keymap::Ptr Keymap::bundled(const std::string& prefix, const Folders& folders) {
+Keymap::Ptr KeymapLoader::bundled(const std::string& prefix, const Folders& folders) {
     return load(locate(folders), prefix, folders);
 }
 
-Keymap::Ptr Keymap::load(const Locations& locations, const std::string& prefix, const Folders& folders,
-                         std::vector<UnreadableFile>* unreadable) {
+Keymap::Ptr KeymapLoader::load(const Locations& locations, const std::string& prefix, const Folders& folders,
+                               std::vector<UnreadableFile>* unreadable) {
     std::vector<fs::path> directories;
     std::set<fs::path> untrusted;
     if (locations.builtIn) directories.push_back(*locations.builtIn);
@@ -62,10 +62,10 @@ Keymap::Ptr Keymap::load(const Locations& locations, const std::string& prefix, 
     return load(directories, prefix, untrusted, folders, unreadable);
 }
 
-Keymap::Ptr Keymap::load(const std::vector<fs::path>& directories, const std::string& prefix,
-                         const std::set<fs::path>& untrusted, const Folders& folders,
-                         std::vector<UnreadableFile>* unreadable) {
-    std::vector<SourceFile> files;
+Keymap::Ptr KeymapLoader::load(const std::vector<fs::path>& directories, const std::string& prefix,
+                               const std::set<fs::path>& untrusted, const Folders& folders,
+                               std::vector<UnreadableFile>* unreadable) {
+    std::vector<KeymapParser::SourceFile> files;
     for (const auto& directory : directories) {
         const bool isUntrusted = untrusted.contains(directory);
         for (auto& name : keymapFiles(folders.list(directory), prefix)) {
@@ -78,7 +78,7 @@ Keymap::Ptr Keymap::load(const std::vector<fs::path>& directories, const std::st
         }
     }
     if (files.empty()) return nullptr;
-    return parse(files, prefix);
+    return KeymapParser::parse(files, prefix);
 }
 
 }  // namespace velloquart
