@@ -20,6 +20,18 @@ inline constexpr std::uint32_t kMoreOptionsPopupWaitMs = 900;
 inline constexpr std::uint32_t kPressPopupWaitMs = 700;
 // The items of a popup that has appeared may still be filling in.
 inline constexpr std::uint32_t kPopupItemWaitMs = 300;
+// A dialog asked for by a menu item, a key or a script shows within this …
+inline constexpr std::uint32_t kDialogWaitMs = 1500;
+// … and its controls may still be filling in for this long after it has.
+inline constexpr std::uint32_t kDialogItemWaitMs = 800;
+// Paces the application between posted key events: it reads them from a queue it drains at its own
+// speed.
+inline constexpr std::uint32_t kEventPauseMs = 8;
+// Lets the application close what one Escape closed before the next is sent.
+inline constexpr std::uint32_t kEscapePauseMs = 60;
+// The longest one entry may take. Entries run one after another on one queue: past this, every key
+// typed later would wait behind one.
+inline constexpr std::int64_t kEntryBudgetMs = 30'000;
 
 // Evaluates `body` until it yields a value: again after each `intervalMs` sleep while the deadline
 // has not passed, then one final time. The body therefore runs at least twice when the first try

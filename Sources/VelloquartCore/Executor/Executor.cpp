@@ -16,8 +16,6 @@
 namespace velloquart {
 namespace {
 
-constexpr std::uint32_t kDialogWaitMs = 1500;
-constexpr std::uint32_t kDialogItemWaitMs = 800;
 // The longest one script may run. A script waits on Office at each command it sends, and a hung Office
 // would otherwise hold the entry, and every key typed after it, for the entry's whole time.
 constexpr std::chrono::milliseconds kScriptLimit{10'000};

@@ -11,7 +11,6 @@ namespace velloquart {
 namespace {
 
 constexpr int kMaxEscapes = 3;
-constexpr std::uint32_t kEscapePauseMs = 60;
 
 void escapeQuietly(const OfficeHost& host) {
     try {

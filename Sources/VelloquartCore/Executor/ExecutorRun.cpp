@@ -1,12 +1,10 @@
 // Running whole entries: alternatives, cycles, and opening while the user types.
+#include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/OfficeHost/ExecError.h"
 
 namespace velloquart {
 namespace {
-
-// Entries run one after another on one queue: past this, every key typed later would wait behind one.
-constexpr std::int64_t kEntryBudgetMs = 30'000;
 
 double deadlineFrom(double t0) { return t0 + kEntryBudgetMs / 1000.0; }
 

@@ -9,9 +9,6 @@
 namespace velloquart {
 
 namespace {
-// Paces the target application: it reads posted events from a queue it drains at its own speed.
-constexpr std::uint32_t kEventPauseMs = 8;
-
 // How many levels below the main window the status bar may lie.
 constexpr int kStatusBarDepth = 2;
 
