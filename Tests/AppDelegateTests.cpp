@@ -14,10 +14,10 @@
 #include "VelloquartApp/Shell/AppDelegate.h"
 #include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartSession/StandIns/WorkQueues.h"
 #include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
-#include "velloquart/Simulate/WorkQueues.h"
 
 namespace velloquart {
 namespace {
@@ -137,7 +137,7 @@ protected:
     mutable sim::SimDesktop desk;
     sim::SimScriptRunner scripts;
     std::set<std::string> missing;  // keymaps that cannot be loaded
-    cli::simulate::WorkQueues queues;
+    session::WorkQueues queues;
     std::vector<CountingWindow*> windows;  // made by the delegate, which owns them
     int windowShows = 0;
     std::unique_ptr<AppDelegate> app;  // last: goes first

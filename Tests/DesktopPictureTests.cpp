@@ -1,6 +1,7 @@
-// The picture of the simulated screen: the front application painted from its accessibility tree
-// (the selected tab's mark follows the tree), panels placed from global coordinates, and a look
-// at a hung application that costs it nothing.
+// The picture of the simulated screen: the front application painted from the view of its
+// accessibility tree (the selected tab's mark follows the tree; a view shows the tree as it was when
+// taken), panels placed from global coordinates, and a look at a hung application that costs it
+// nothing.
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "SimTesting.h"
+#include "VelloquartSession/Picture/DesktopPicture.h"
 #include "VelloquartSim/Office/ModelLoader.h"
-#include "velloquart/Simulate/DesktopPicture.h"
 
-namespace velloquart::cli::simulate {
+namespace velloquart::session {
 namespace {
 
 using namespace velloquart::testing;
@@ -102,16 +103,22 @@ TEST_P(DesktopPictureTest, TheSelectedTabsMarkFollowsTheTree) {
     const Color accent = GetParam().accent;
 
     PngImage before(1512, 982);
-    picture.render(before, &office, {});
+    const auto homeShown = office.view();
+    picture.render(before, &homeShown, {});
     EXPECT_GT(countColor(before, frameOf(home), accent), 20);
     EXPECT_EQ(countColor(before, frameOf(other), accent), 0);
 
     ASSERT_EQ(other->performAction("AXPress"), AXStatus::success);
     desk.clock().sleep(1);
     PngImage after(1512, 982);
-    picture.render(after, &office, {});
+    const auto otherShown = office.view();
+    picture.render(after, &otherShown, {});
     EXPECT_EQ(countColor(after, frameOf(home), accent), 0);
     EXPECT_GT(countColor(after, frameOf(other), accent), 20);
+
+    PngImage earlier(1512, 982);
+    picture.render(earlier, &homeShown, {});
+    EXPECT_TRUE(earlier.samePixels(before)) << "a view shows the application as it was when taken";
 
     PngImage finder(1512, 982);
     picture.render(finder, nullptr, {});
@@ -133,7 +140,8 @@ TEST(DesktopPicturePanels, VisiblePanelsArePlacedFromScreenCoordinatesInTheOrder
     const TestPanel above({140, 100, 50, 50}, blue, true);
     const TestPanel hidden({300, 100, 50, 50}, red, false);
     PngImage image(1512, 982);
-    DesktopPicture(kScreen).render(image, &office, {&badge, &above, &hidden});
+    const auto view = office.view();
+    DesktopPicture(kScreen).render(image, &view, {&badge, &above, &hidden});
 
     // y 100..150 upward from the bottom of a 982-point screen: rows 832..882.
     EXPECT_EQ(countColor(image, {100, 832, 140, 882}, red), 40 * 50);
@@ -151,12 +159,14 @@ TEST(DesktopPictureHungApp, LookingAtAHungApplicationCostsItNoRequestAndNoTime) 
     office.requests().setHung(true);
     const auto before = desk.clock().now();
 
-    PngImage image(1512, 982);
-    DesktopPicture(kScreen).render(image, &office, {});
+    const auto view = office.view();
     EXPECT_EQ(desk.clock().now(), before);
     EXPECT_EQ(office.requests().total(), 0u);
+
+    PngImage image(1512, 982);
+    DesktopPicture(kScreen).render(image, &view, {});
     EXPECT_GT(countColor(image, home, kExcelGreen), 20) << "the window is still painted";
 }
 
 }  // namespace
-}  // namespace velloquart::cli::simulate
+}  // namespace velloquart::session

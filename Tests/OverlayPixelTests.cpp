@@ -15,9 +15,9 @@
 #include "VelloquartApp/Overlay/OverlayStyle.h"
 #include "VelloquartCanvas/PangoTextMetrics.h"
 #include "VelloquartCanvas/PngImage.h"
+#include "VelloquartSession/Picture/DesktopPicture.h"
 #include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimDesktop.h"
-#include "velloquart/Simulate/DesktopPicture.h"
 
 namespace velloquart {
 namespace {
@@ -162,11 +162,12 @@ TEST_F(OverlayPixelTest, BadgeOverTheRibbonIsItsOwnGreyLettingALittleRibbonThrou
     auto& excel = desk.launch(sim::ModelLoader::excel());
     desk.activate(excel);
     showRoot();
-    const cli::simulate::DesktopPicture picture({kWidth, kHeight});
+    const session::DesktopPicture picture({kWidth, kHeight});
+    const auto view = excel.view();
     PngImage bare(kWidth, kHeight);
-    picture.render(bare, &excel, {});
+    picture.render(bare, &view, {});
     PngImage withOverlay(kWidth, kHeight);
-    picture.render(withOverlay, &excel, panels());
+    picture.render(withOverlay, &view, panels());
 
     const Pixel at = badgeFillPoint(kRootItems.front());
     const Color under = bare.pixel(at.column, at.row);

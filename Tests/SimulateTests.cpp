@@ -2,10 +2,11 @@
 // transcripts, the folders and models it takes, and the script lines and arguments it refuses.
 #include "TestPaths.h"
 #include "VelloquartCanvas/PngImage.h"
+#include "VelloquartSession/Picture/Screenshots.h"
+#include "VelloquartSession/Script/SessionScript.h"
+#include "VelloquartSession/SessionError.h"
 #include "velloquart/Command.h"
 #include "velloquart/Program.h"
-#include "velloquart/Simulate/Screenshots.h"
-#include "velloquart/Simulate/SessionScript.h"
 
 #include "ScopedEnvironment.h"
 #include "ScratchFolder.h"
@@ -406,7 +407,7 @@ TEST(Simulate, PicturesFromBeforeTheRunAreNamed) {
 // past them stops the run with its line's number, whether a shot or a step asked for it. The first two are the launch
 // and the tiny screen.
 TEST(Simulate, PicturesStopTheRunOnePastTheirLimit) {
-    using velloquart::cli::simulate::kMostPictures;
+    using velloquart::session::kMostPictures;
     const auto scriptOf = [](std::size_t shots) {
         std::string script = "screens 16x16\n";
         for (std::size_t i = 1; i <= shots; ++i) script += "shot s" + std::to_string(i) + "\n";
@@ -431,7 +432,7 @@ TEST(Simulate, PicturesStopTheRunOnePastTheirLimit) {
     };
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.lastLine);
-        const auto folder = scratch.path / velloquart::cli::simulate::fileNameOf(ending.lastLine);
+        const auto folder = scratch.path / velloquart::session::fileNameOf(ending.lastLine);
         const auto past = simulate({"--script",
                                     scratch.write("past.script", scriptOf(kMostPictures - 2) + ending.lastLine + "\n"),
                                     "--png",
@@ -447,9 +448,9 @@ TEST(Simulate, PicturesStopTheRunOnePastTheirLimit) {
 
 // A picture is refused while its disk has less free space than a picture needs; the run stops there.
 TEST(Simulate, APictureNeedsFreeSpaceOnItsDisk) {
-    using namespace velloquart::cli::simulate;
+    using namespace velloquart::session;
     ScratchFolder scratch;
-    const Scene scene{{16, 16}, nullptr, {}};
+    const Scene scene{{16, 16}, std::nullopt, {}};
     const auto pictures = scratch.path / "pictures";
     Screenshots(pictures, false, {kMostPictures, 1}).shot("roomy", scene);
     EXPECT_TRUE(fs::is_regular_file(pictures / "roomy.png"));
@@ -459,7 +460,7 @@ TEST(Simulate, APictureNeedsFreeSpaceOnItsDisk) {
     try {
         cramped.shot("cramped", scene);
         ADD_FAILURE() << "written without the free space it needs";
-    } catch (const velloquart::cli::UsageError& error) {
+    } catch (const velloquart::session::SessionError& error) {
         const std::string message = error.what();
         EXPECT_TRUE(message.starts_with("cannot write '" + (pictures / "cramped.png").string() + "': only "))
             << message;
@@ -647,7 +648,7 @@ std::vector<std::string> readmeForms() {
 }
 
 TEST(SimulateForms, TheReadmeAndTheHelpListTheFormsTheParserReads) {
-    const auto table = velloquart::cli::simulate::scriptForms();
+    const auto table = velloquart::session::scriptForms();
     const std::vector<std::string> forms(table.begin(), table.end());
     EXPECT_EQ(readmeForms(), forms);
 
@@ -674,7 +675,7 @@ TEST(SimulateForms, TheFuzzerDictionaryHoldsEveryWordTheFormsWriteOut) {
         for (std::string word; words >> word;) entries.insert(word);
     }
     ASSERT_FALSE(entries.empty());
-    for (const auto form : velloquart::cli::simulate::scriptForms()) {
+    for (const auto form : velloquart::session::scriptForms()) {
         std::istringstream words((std::string(form)));
         for (std::string word; words >> word;) {
             std::erase_if(word, [](char c) { return c == '[' || c == ']'; });

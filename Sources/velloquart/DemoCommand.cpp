@@ -1,7 +1,7 @@
 // `velloquart demo`: a guided tour of the whole application on the simulated desktop, from the first
 // launch without permission to the shortcut search, with pictures of its decisive moments.
 #include "Command.h"
-#include "Simulate/SimulateRun.h"
+#include "SimulateRun.h"
 #include "Tour.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "VelloquartCore/Text/Escaping.h"
@@ -42,7 +42,7 @@ void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out, std::ostre
     command->callback([&runner, &out, &err, outDir] {
         runner = [&out, &err, outDir] {
             const Tour tour = findTour(FileSystemFolders::forThisProgram());
-            simulate::RunOptions options;
+            SimulateOptions options;
             options.script = tour.script.string();
             options.userDir = tour.keymaps.string();
             const fs::path pictures = *outDir ? fs::path(**outDir) : newPrivateFolder();
@@ -51,7 +51,7 @@ void addDemoCommand(CLI::App& app, Runner& runner, std::ostream& out, std::ostre
             out << "Velloquart — Windows KeyTips for Excel and PowerPoint on the Mac, on a simulated desktop.\n"
                    "Each \"> \" line is what the user does; the lines below it are what Velloquart and the\n"
                    "applications do in answer.\n";
-            const int status = simulate::runScript(options, out, err);
+            const int status = runSimulation(options, out, err);
             out << "\nPictures of the decisive moments: " << text::escapedForTerminal(pictures.string()) << '\n';
             return status;
         };

@@ -5,12 +5,11 @@
 #include "VelloquartCore/Keymap/Keymap.h"
 #include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartSession/Script/SessionScript.h"
+#include "VelloquartSession/SessionError.h"
+#include "VelloquartSession/SessionSimulator.h"
+#include "VelloquartSim/Office/ModelLoader.h"
 #include "VelloquartSim/System/SimKeyboardLayout.h"
-#include "velloquart/Command.h"
-#include "velloquart/Simulate/SessionScript.h"
-#include "velloquart/Simulate/SessionSimulator.h"
-#include "velloquart/Simulate/SimulateRun.h"
-#include "velloquart/SimulatedSession.h"
 
 #include <cstdlib>
 #include <map>
@@ -20,15 +19,15 @@
 namespace {
 
 using namespace velloquart;
-using namespace velloquart::cli;
+using namespace velloquart::session;
 
 // What every run starts from, read once: the built-in models and keymaps are never changed by a
 // run (each run launches copies of the models), so reading them per input would only cost time.
 struct Start {
     sim::SimKeyboardLayout layouts;
-    simulate::ScriptContext context = simulate::scriptContext(layouts);
-    sim::OfficeModel excel = modelFor("excel", std::nullopt);
-    sim::OfficeModel powerPoint = modelFor("powerpoint", std::nullopt);
+    ScriptContext context = SessionSimulator::scriptContext(layouts);
+    sim::OfficeModel excel = sim::ModelLoader::excel();
+    sim::OfficeModel powerPoint = sim::ModelLoader::powerPoint();
     std::map<std::string, Keymap::Ptr> keymaps;
 
     Start() {
@@ -57,28 +56,28 @@ protected:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& shared = start();
-    std::vector<simulate::ScriptLine> script;
+    std::vector<ScriptLine> script;
     try {
-        script = simulate::parseScript(std::string(reinterpret_cast<const char*>(data), size), shared.context);
-    } catch (const UsageError& error) {
+        script = parseScript(std::string(reinterpret_cast<const char*>(data), size), shared.context);
+    } catch (const SessionError& error) {
         if (!std::string_view(error.what()).starts_with("line ")) std::abort();
         return 0;
     }
     Discard discard;
     std::ostream out(&discard);
-    simulate::SessionSimulator::Setup setup{shared.excel,
-                                            shared.powerPoint,
-                                            [&shared](const std::string& name) {
-                                                const auto found = shared.keymaps.find(name);
-                                                return found == shared.keymaps.end() ? nullptr : found->second;
-                                            },
-                                            std::nullopt,
-                                            false,
-                                            false};
-    simulate::SessionSimulator simulator(std::move(setup), out);
+    SessionSimulator::Setup setup{shared.excel,
+                                  shared.powerPoint,
+                                  [&shared](const std::string& name) {
+                                      const auto found = shared.keymaps.find(name);
+                                      return found == shared.keymaps.end() ? nullptr : found->second;
+                                  },
+                                  std::nullopt,
+                                  false,
+                                  false};
+    SessionSimulator simulator(std::move(setup), out);
     try {
         for (const auto& line : script) simulator.run(line);
-    } catch (const UsageError& error) {
+    } catch (const SessionError& error) {
         // A line the desktop cannot do stops the run, and the error says which line it was.
         if (!std::string_view(error.what()).starts_with("line ")) std::abort();
     }

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "VelloquartSim/Office/CellMode.h"
+
 namespace velloquart::sim {
 
 class CellEditor {
 public:
-    enum class Mode { ready, enter, edit };
+    using Mode = CellMode;
     enum class Move { down, right };
 
     // The status bar's words for the modes.

@@ -1,6 +1,7 @@
 #include "VelloquartSim/Office/SimOffice.h"
 
 #include "VelloquartSim/Office/SimElement.h"
+#include "VelloquartSim/Office/ViewReader.h"
 
 namespace velloquart::sim {
 
@@ -88,9 +89,9 @@ std::string SimOffice::typedText() const {
     return keyboard_.typedText();
 }
 
-void SimOffice::inspect(const std::function<void(const SimNode& application)>& look) const {
+OfficeView SimOffice::view() const {
     std::lock_guard lock(mutex_);
-    look(*behaviour_.tree().application);
+    return {behaviour_.model().bundleIdentifier, readView(*behaviour_.tree().application)};
 }
 
 // --- Timing and faults
@@ -130,7 +131,7 @@ void SimOffice::setEnabled(std::string_view path, bool enabled) {
     behaviour_.setEnabled(path, enabled);
 }
 
-bool SimOffice::setCellMode(CellEditor::Mode mode) {
+bool SimOffice::setCellMode(CellMode mode) {
     std::lock_guard lock(mutex_);
     return keyboard_.setCellMode(mode);
 }

@@ -18,12 +18,13 @@
 
 #include "VelloquartCore/Platform/AXElement.h"
 #include "VelloquartCore/Platform/KeyEventPoster.h"
-#include "VelloquartSim/Office/CellEditor.h"
+#include "VelloquartSim/Office/CellMode.h"
 #include "VelloquartSim/Office/CommandLog.h"
 #include "VelloquartSim/Office/OfficeBehaviour.h"
 #include "VelloquartSim/Office/OfficeKeyboard.h"
 #include "VelloquartSim/Office/OfficeModel.h"
 #include "VelloquartSim/Office/OfficeServer.h"
+#include "VelloquartSim/Office/OfficeView.h"
 #include "VelloquartSim/Office/RequestGate.h"
 #include "VelloquartSim/Office/SimCaller.h"
 #include "VelloquartSim/Office/SimNode.h"
@@ -57,10 +58,10 @@ public:
     std::string activeCell() const;
     std::string cellText(const std::string& cell) const;
     std::string typedText() const;  // text typed while no field or cell takes it
-    // Shows the whole tree, from the application node, to `look`, which must not keep any node. The
-    // application cannot change meanwhile. Not a request: nothing is counted and a hung or slow
-    // application answers at once (a picture of the screen is not the program asking).
-    void inspect(const std::function<void(const SimNode& application)>& look) const;
+    // The whole tree, from the application node, as pictures read it, copied while the application
+    // cannot change. Not a request: nothing is counted and a hung or slow application answers at once
+    // (a picture of the screen is not the program asking).
+    OfficeView view() const;
 
     // --- Timing and faults
     void setTabSwitchDelay(double seconds);
@@ -78,7 +79,7 @@ public:
     // Disables or enables the controls with that label path, now and whenever they are rebuilt.
     void setEnabled(std::string_view path, bool enabled);
     // See OfficeKeyboard::setCellMode.
-    bool setCellMode(CellEditor::Mode mode);
+    bool setCellMode(CellMode mode);
     // Counts, latency, hanging, quitting and the messaging time-out.
     RequestGate& requests() { return gate_; }
     const RequestGate& requests() const { return gate_; }
