@@ -1,5 +1,5 @@
 # Entry points. Each target does its own set-up, so they work on a fresh machine.
-.PHONY: setup configure build test test-sanitize test-tsan demo bench fuzz check check-macos app format lint clean
+.PHONY: setup configure build test test-live test-sanitize test-tsan demo bench fuzz check check-macos app format lint clean
 
 setup:
 	@scripts/setup
@@ -12,6 +12,14 @@ build: configure
 
 test: build
 	@ctest --preset default
+
+# The AT-SPI layer against a live LibreOffice Calc on a display of its own; Calc is stopped however
+# the tests end.
+test-live: build
+	@scripts/setup-live
+	@scripts/live-calc start
+	@status=0; (eval "$$(scripts/live-calc env)" && build/default/Tests/VelloquartLiveTests) || status=$$?; \
+	  scripts/live-calc stop; exit $$status
 
 test-sanitize: setup
 	@cmake --preset sanitize >/dev/null

@@ -1,0 +1,34 @@
+#pragma once
+// The one way into libatspi. The library is not thread-safe and keeps its messaging time-out
+// process-wide, so every call into it, the release of its objects included, is made holding the
+// lock a `Request` takes, which also sets the time-out that holds for that request.
+#include <atspi/atspi.h>
+
+#include <mutex>
+
+namespace velloquart::atspi {
+
+// libatspi's own default for a request's wait (atspi_set_timeout), used where none is set.
+inline constexpr double kDefaultTimeoutSeconds = 0.8;
+// The longest the library takes: its time-out is an int of milliseconds.
+inline constexpr double kMaxTimeoutSeconds = 2147483.0;
+
+class Request {
+public:
+    // `seconds` <= 0: the library's default. Initialises libatspi on first use.
+    explicit Request(double seconds);
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+
+    // Whether libatspi could be initialised (a session bus to find the accessibility bus on).
+    bool ready() const { return ready_; }
+
+private:
+    std::unique_lock<std::recursive_mutex> lock_;
+    bool ready_ = false;
+};
+
+// Held by whatever releases libatspi objects outside a request.
+std::recursive_mutex& libraryMutex();
+
+}  // namespace velloquart::atspi
