@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScriptedElement.h"
 #include "SimTesting.h"
 #include "VelloquartCore/AXKit/AXNode.h"
 #include "VelloquartCore/AXKit/AXPermission.h"
@@ -447,44 +448,6 @@ TEST_F(ElementsTest, FindCountsMatchesInPreOrderWithoutTheContainers) {
     EXPECT_EQ(found({"Borders", "AXButton", 1, false}), "bordersButton");
     EXPECT_EQ(found({"Labels", std::nullopt, 1, false}), "none");
     EXPECT_EQ(found({"Inner", std::nullopt, 1, false}), "none");
-}
-
-// A hand-made element, for reads the simulated applications never give: a batched read that fails
-// or answers with the wrong number of entries for one element while its siblings answer.
-class ScriptedElement final : public AXElement {
-public:
-    std::map<std::string, AXValue, std::less<>> attributes;
-    std::vector<std::shared_ptr<ScriptedElement>> kids;
-    AXStatus batchedStatus = AXStatus::success;
-    std::optional<std::size_t> batchedEntries;  // cut or padded to this many entries
-
-    AXAttributeResult copyAttributeValue(std::string_view attribute) const override {
-        if (const auto found = attributes.find(attribute); found != attributes.end()) {
-            return {AXStatus::success, found->second};
-        }
-        if (attribute == "AXChildren") return {AXStatus::success, std::vector<AXElementRef>(kids.begin(), kids.end())};
-        return {AXStatus::attributeUnsupported, std::nullopt};
-    }
-    AXMultipleResult copyMultipleAttributeValues(std::span<const std::string> names) const override {
-        if (batchedStatus != AXStatus::success) return {batchedStatus, {}};
-        AXMultipleResult result{AXStatus::success, {}};
-        for (const auto& name : names) result.entries.push_back(copyAttributeValue(name));
-        if (batchedEntries) result.entries.resize(*batchedEntries, AXAttributeResult{AXStatus::noValue, std::nullopt});
-        return result;
-    }
-    AXActionNamesResult copyActionNames() const override { return {AXStatus::success, {}}; }
-    AXStatus performAction(std::string_view) const override { return AXStatus::actionUnsupported; }
-    AXStatus setAttributeValue(std::string_view, const AXValue&) const override { return AXStatus::failure; }
-    AXStatus setMessagingTimeout(double) const override { return AXStatus::success; }
-    bool isEqual(const AXElement& other) const override { return this == &other; }
-};
-
-std::shared_ptr<ScriptedElement> scripted(std::string role, std::string title,
-                                          std::vector<std::shared_ptr<ScriptedElement>> kids = {}) {
-    auto element = std::make_shared<ScriptedElement>();
-    element->attributes = {{"AXRole", std::move(role)}, {"AXTitle", std::move(title)}};
-    element->kids = std::move(kids);
-    return element;
 }
 
 TEST(SnapshotReads, AnUnreadableElementIsLeftOutWithItsSubtreeAndTheWalkGoesOn) {

@@ -39,6 +39,13 @@ struct Children {
 };
 
 Children childrenOf(AtspiAccessible* accessible) {
+    // NOTE: an element that manages its descendants (Calc's sheet answers 2^31 - 1 cells) says that
+    // its children are made on demand and are not to be enumerated: asked for each, the application
+    // builds them all. To the core it has none.
+    if (const auto states = statesOf(accessible);
+        states && atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS)) {
+        return {};
+    }
     GErrorSlot slot;
     const int count = atspi_accessible_get_child_count(accessible, &slot.error);
     if (slot.error) return {statusOf(slot.error), {}};

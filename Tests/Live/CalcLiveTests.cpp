@@ -22,9 +22,12 @@ namespace {
 // Calc acts on what it is asked after answering: what an action did is waited for, up to this long.
 constexpr double kSettleSeconds = 5;
 
-bool waitUntil(const std::function<bool()>& done) {
+// Calc moves the focus one area on within this after an F6.
+constexpr double kFocusMoveSeconds = 1;
+
+bool waitUntil(const std::function<bool()>& done, double seconds = kSettleSeconds) {
     SteadyClock clock;
-    const double deadline = clock.now() + kSettleSeconds;
+    const double deadline = clock.now() + seconds;
     while (!done()) {
         if (clock.now() > deadline) return done();
         clock.sleep(0.02);
@@ -82,6 +85,11 @@ protected:
             if (child.title() == title) return child;
         }
         return std::nullopt;
+    }
+
+    // The grid of a new spreadsheet's one sheet.
+    std::optional<AXNode> sheet() const {
+        return mainWindow().first(8, [](const AXNode& node) { return node.title() == "Sheet Sheet1"; });
     }
 
     std::optional<AXNode> button(const AXNode& inside, const std::string& title) const {
@@ -174,31 +182,47 @@ TEST_F(CalcLive, SeparatelyFetchedHandlesOfOneElementAreEqual) {
     EXPECT_FALSE(first->el()->isEqual(*mainWindow().el()));
 }
 
-TEST_F(CalcLive, F6PostedThroughXTestMovesTheFocusInAndOutOfTheTabbedBar) {
+TEST_F(CalcLive, TheSheetWhoseCellsAreMadeOnDemandListsNoChildren) {
+    const auto sheet = this->sheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->isGone());
+    EXPECT_TRUE(sheet->children().empty());
+}
+
+TEST_F(CalcLive, F6PostedThroughXTestMovesTheFocusFromTheSheetIntoTheTabbedBarAndRoundAgain) {
     XTestKeyPoster keys;
     ASSERT_TRUE(keys.available()) << "no X display with XTest";
     const auto bar = tabbedBar();
     ASSERT_TRUE(bar);
     const auto home = tab(*bar, "Home");
     ASSERT_TRUE(home);
-    const auto focusInBar = [&] {
-        return home->first(16, [](const AXNode& node) { return node.attr("AXFocused") == AXValue(true); }).has_value();
+    const auto cut = button(*home, "Cut");
+    ASSERT_TRUE(cut);
+    const auto sheet = this->sheet();
+    ASSERT_TRUE(sheet);
+    const auto focused = [](const AXNode& node) { return node.attr("AXFocused") == AXValue(true); };
+    const auto f6 = [&] {
+        for (const bool down : {true, false}) keys.postToPid(calcPid(), *keys.createKeyEvent(kKeyF6, down));
     };
-    // Pressing a button of the bar may have left the focus there.
-    const bool startedInBar = focusInBar();
-    // F6 cycles the focus through Calc's areas (the bar, the formula bar, the sidebar, the sheet).
-    bool reached = false;
-    for (int presses = 0; presses < 4 && !reached; ++presses) {
-        for (const bool down : {true, false}) {
-            const auto event = keys.createKeyEvent(kKeyF6, down);
-            ASSERT_TRUE(event);
-            keys.postToPid(calcPid(), *event);
+    // F6 cycles through Calc's areas: the bar, the Name Box, the sidebar (more stops while its deck
+    // is open), the sheet. Calc moves the focus after handling the key, so each press waits for that.
+    constexpr int kMostAreas = 6;
+    const auto f6Until = [&](const std::function<bool()>& reached) {
+        for (int presses = 0; presses < kMostAreas && !reached(); ++presses) {
+            f6();
+            (void)waitUntil(reached, kFocusMoveSeconds);
         }
-        reached = waitUntil([&] { return focusInBar() != startedInBar; });
-    }
-    EXPECT_TRUE(reached);
-    // Back to the sheet, so that other tests start where Calc starts.
-    for (const bool down : {true, false}) keys.postToPid(calcPid(), *keys.createKeyEvent(kKeyEscape, down));
+        return reached();
+    };
+    ASSERT_TRUE(f6Until([&] { return focused(*sheet); })) << "F6 never brought the focus to the sheet";
+
+    // NOTE: a button of the bar pressed through its action keeps reading focused after the focus has
+    // left the bar: only the bar's first control, on the way in, tells that the focus is there.
+    f6();
+    EXPECT_TRUE(waitUntil([&] { return !focused(*sheet) && focused(*cut); })) << "into the bar";
+    f6();
+    EXPECT_TRUE(waitUntil([&] { return !focused(*cut); })) << "out of the bar";
+    EXPECT_TRUE(f6Until([&] { return focused(*sheet); })) << "back to the sheet";
 }
 
 }  // namespace

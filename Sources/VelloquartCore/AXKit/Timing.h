@@ -18,6 +18,9 @@ inline constexpr std::uint32_t kMenuPopupWaitMs = 450;
 inline constexpr std::uint32_t kMoreOptionsPopupWaitMs = 900;
 // … and a popup opened by pressing, which appears only once the press has run.
 inline constexpr std::uint32_t kPressPopupWaitMs = 700;
+// … and a popup asked for from the keyboard (its control focused, then Return), which appears once
+// the application has read the key.
+inline constexpr std::uint32_t kKeyboardPopupWaitMs = 450;
 // The items of a popup that has appeared may still be filling in.
 inline constexpr std::uint32_t kPopupItemWaitMs = 300;
 // A dialog asked for by a menu item, a key or a script shows within this …

@@ -1,14 +1,12 @@
 // Windows, ribbon and tabs.
 #include "VelloquartCore/OfficeHost/OfficeHost.h"
 
-#include "VelloquartCore/AXKit/AXLevels.h"
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/AXKit/Timing.h"
+#include "VelloquartCore/OfficeHost/DialectTable.h"
 #include "VelloquartCore/OfficeHost/ExecError.h"
-#include "VelloquartCore/Text/CaseMapping.h"
 
 #include <algorithm>
-#include <set>
 
 namespace velloquart {
 
@@ -25,6 +23,7 @@ OfficeHost::OfficeHost(const CorePlatform& platform, std::int32_t pid, std::stri
 OfficeHost::OfficeHost(const CorePlatform& platform, std::int32_t pid, std::string bundleID, Timeouts timeouts)
     : platform_(platform),
       timeouts_(timeouts),
+      dialect_(dialectFor(bundleID)),
       pid_(pid),
       app_(platform.ax.createApplication(pid)),
       bundleID_(std::move(bundleID)) {
@@ -149,36 +148,7 @@ std::optional<AXNode> OfficeHost::focusedWindow() const { return app_.element("A
 
 std::optional<AXNode> OfficeHost::ribbonIn(const AXNode& main) const {
     if (cache_->ribbon) return cache_->ribbon;
-    // The tab group sits in the window itself or a level or two down, after the window's buttons and
-    // the Quick Access Toolbar, whose insides are never looked at. Localised Office versions may
-    // describe the ribbon differently: the first tab group counts when none is described "ribbon".
-    static const std::set<std::string, std::less<>> leaves{"AXButton",
-                                                           "AXCheckBox",
-                                                           "AXImage",
-                                                           "AXMenuButton",
-                                                           "AXPopUpButton",
-                                                           "AXRadioButton",
-                                                           "AXStaticText",
-                                                           "AXTabGroup",
-                                                           "AXTextField",
-                                                           "AXToolbar"};
-    std::optional<AXLevelElement> described;
-    std::optional<AXLevelElement> first;
-    (void)lookLevelByLevel(main, kRibbonDepth, [&](const AXLevelElement& element) {
-        // The Quick Access Toolbar is passed on the way; it is kept for quickAccessButtons.
-        if (element.role == "AXToolbar" && element.depth <= kToolbarDepth && !cache_->toolbar) {
-            cache_->toolbar = element.node;
-        }
-        if (element.role == "AXTabGroup") {
-            if (text::lowercased(element.desc) == "ribbon") {
-                described = element;
-                return AXLevelVisit::stop;
-            }
-            if (!first) first = element;
-        }
-        return leaves.contains(element.role) ? AXLevelVisit::skipChildren : AXLevelVisit::descend;
-    });
-    const auto& found = described ? described : first;
+    const auto found = dialect_->findRibbon(main, cache_->toolbar);
     if (!found) return std::nullopt;
     cache_->ribbon = found->node;
     // The look read the ribbon's children: the row needs no second read of them.
@@ -224,7 +194,7 @@ std::vector<AXSnap> OfficeHost::ribbonRow(const AXNode& ribbon) const {
 std::vector<AXSnap> OfficeHost::contentSnapshot(const AXNode& area,
                                                 const std::function<void(const std::vector<AXSnap>&)>& partRead) const {
     if (const auto* known = rememberedContent(area)) return *known;
-    auto snaps = snapshotInParts(area, kTabContentDepth, structuralRoles(), partRead);
+    auto snaps = snapshotInParts(area, dialect_->contentDepth(), structuralRoles(), partRead);
     rememberContent(area, snaps);
     return snaps;
 }
@@ -233,8 +203,8 @@ void OfficeHost::readAhead(const std::function<bool()>& stop) const {
     const auto ribbon = this->ribbon();
     if (!ribbon) return;
     for (const auto& child : ribbonRow(*ribbon)) {
-        if (child.role != "AXScrollArea" || rememberedContent(child.node)) continue;
-        const auto snaps = snapshotUnless(child.node, kTabContentDepth, structuralRoles(), stop);
+        if (!dialect_->holdsShownContent(child) || rememberedContent(child.node)) continue;
+        const auto snaps = snapshotUnless(child.node, dialect_->contentDepth(), structuralRoles(), stop);
         if (!snaps) return;
         rememberContent(child.node, *snaps);
     }
@@ -280,8 +250,6 @@ std::vector<AXNode> childrenWithRole(const AXNode& parent, std::string_view role
     return out;
 }
 
-bool isSelected(const AXNode& tab) { return tab.intValue() == 1; }
-
 }  // namespace
 
 std::vector<AXNode> OfficeHost::tabs() const {
@@ -296,7 +264,7 @@ std::vector<AXNode> OfficeHost::tabs() const {
 
 std::optional<std::string> OfficeHost::selectedTabName() const {
     for (const auto& tab : tabs()) {
-        if (isSelected(tab)) return tab.title();
+        if (isSelectedTab(tab)) return tab.title();
     }
     return std::nullopt;
 }
@@ -312,25 +280,7 @@ std::optional<AXNode> OfficeHost::tab(const std::string& name) const {
 }
 
 std::optional<AXNode> OfficeHost::tabContent(const AXNode& ribbon, const std::string& name) const {
-    const std::string wanted = normalize(name);
-    const auto row = ribbonRow(ribbon);
-    std::vector<const AXSnap*> areas;
-    for (const auto& snap : row) {
-        if (snap.role != "AXScrollArea") continue;
-        if (normalize(snap.desc).starts_with(wanted + " tab")) return snap.node;
-        areas.push_back(&snap);
-    }
-    if (areas.size() != 1) return std::nullopt;
-    // A single undescribed area shows whichever tab is selected, which the ribbon names in one request.
-    if (const auto shown = shownTab(ribbon)) {
-        return normalize(*shown) == wanted ? std::optional(areas.front()->node) : std::nullopt;
-    }
-    for (const auto& tab : row) {
-        if (tab.role == "AXRadioButton" && isSelected(tab.node)) {
-            return normalize(tab.title) == wanted ? std::optional(areas.front()->node) : std::nullopt;
-        }
-    }
-    return std::nullopt;
+    return dialect_->tabContent(ribbonRow(ribbon), normalize(name), [&] { return shownTab(ribbon); });
 }
 
 AXNode OfficeHost::selectTab(const std::string& name) const {
@@ -353,7 +303,7 @@ AXNode OfficeHost::selectTab(const std::string& name) const {
     const AXNode& tab = found->node;
     // NOTE: pressing the selected tab collapses Office's ribbon, so a tab already showing is left alone.
     const auto shown = shownTab(ribbon);
-    const bool showing = shown ? normalize(*shown) == wanted : isSelected(tab);
+    const bool showing = shown ? normalize(*shown) == wanted : isSelectedTab(tab);
     if (showing && tabContent(ribbon, name)) return tab;
     if (!press(tab) && tab.isGone()) throw ExecError::tabNotFound(name).becauseGone();
     // The ribbon names the tab it shows in one request: the content is looked for once it says so.

@@ -9,6 +9,7 @@
 #include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/Keymap/ControlRef.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
+#include "VelloquartCore/OfficeHost/HostDialect.h"
 #include "VelloquartCore/OfficeHost/TreeCache.h"
 #include "VelloquartCore/Platform/CorePlatform.h"
 
@@ -98,7 +99,8 @@ public:
     void setAttribute(const AXNode& element, std::string_view attribute, const AXValue& value) const;
 
     // --- Controls, popups, menus and dialogs
-    // How deep a search for a control looks below a tab's content area, and for an item below a popup.
+    // How deep a search for a control looks below Office's tab content area (other applications'
+    // dialects say theirs), and for an item below a popup.
     static constexpr int kTabContentDepth = 8;
     // How deep below the main window the ribbon is looked for.
     static constexpr int kRibbonDepth = 3;
@@ -163,6 +165,9 @@ private:
     AXNode selectOverflowTab(const AXNode& ribbon, const std::string& name) const;
     std::optional<AXNode> newPopup(const AXNode& control, const std::string& label, const std::vector<AXNode>& before,
                                    std::uint32_t timeoutMs) const;
+    // Focuses the control and posts Return, then waits for its popup.
+    std::optional<AXNode> openFromKeyboard(const AXNode& control, const std::string& label,
+                                           const std::vector<AXNode>& before) const;
     // Performs an action that may open `control`'s popup, then waits up to `waitMs` for the popup.
     std::optional<AXNode> openWith(const AXNode& target, std::string_view action, const AXNode& control,
                                    const std::string& label, const std::vector<AXNode>& before,
@@ -171,6 +176,8 @@ private:
 
     CorePlatform platform_;
     Timeouts timeouts_;
+    // Where this application's tree differs from the others' (DialectTable.h).
+    std::shared_ptr<const HostDialect> dialect_;
     std::shared_ptr<TreeCache> cache_ = std::make_shared<TreeCache>();
     std::int32_t pid_;
     AXNode app_;

@@ -24,6 +24,12 @@ bool contains(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+[[noreturn]] void throwDidNotOpen(const AXNode& control, const std::string& label) {
+    // A control that went stale reads as one without actions or children.
+    const auto error = ExecError::popupDidNotOpen(label);
+    throw control.isGone() ? error.becauseGone() : error;
+}
+
 }  // namespace
 
 AXSnap OfficeHost::controlSnap(const ControlRef& ref, const std::string& tab) const {
@@ -125,6 +131,10 @@ AXNode OfficeHost::open(const AXNode& control, const std::string& label) const {
     if (auto attached = attachedPopup(control)) return *attached;
     const auto before = popupWindows();
     if (auto titled = lastTitled(before, label)) return *titled;
+    if (dialect_->opensPopupsFromKeyboard()) {
+        if (auto popup = openFromKeyboard(control, label, before)) return *popup;
+        throwDidNotOpen(control, label);
+    }
 
     const auto actions = control.actions();
     // Office's split controls that say "For more options" open only through their menu action,
@@ -146,9 +156,14 @@ AXNode OfficeHost::open(const AXNode& control, const std::string& label) const {
             break;
         }
     }
-    // A control that went stale reads as one without actions or children.
-    const auto error = ExecError::popupDidNotOpen(label);
-    throw control.isGone() ? error.becauseGone() : error;
+    throwDidNotOpen(control, label);
+}
+
+std::optional<AXNode> OfficeHost::openFromKeyboard(const AXNode& control, const std::string& label,
+                                                   const std::vector<AXNode>& before) const {
+    setAttribute(control, "AXFocused", AXValue(true));
+    postKeys("return");
+    return newPopup(control, label, before, kKeyboardPopupWaitMs);
 }
 
 bool OfficeHost::press(const AXNode& element) const {

@@ -1,0 +1,124 @@
+// The core's OfficeHost, in LibreOffice's dialect, driving the live Calc of `make test-live`
+// through the AT-SPI seam: the bar, its tabs, the tab it shows, a tab selected, a control found
+// in the shown tab's content and pressed, a menu button's popup opened from the keyboard and closed,
+// and an entry of the built-in keymap run by the executor.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "VelloquartAtspi/AtspiSystem.h"
+#include "VelloquartAtspi/AtspiWorkspace.h"
+#include "VelloquartAtspi/XTestKeyPoster.h"
+#include "VelloquartCore/AXKit/Timing.h"
+#include "VelloquartCore/Executor/Executor.h"
+#include "VelloquartCore/Keymap/KeymapLoader.h"
+#include "VelloquartCore/Local/FileSystemFolders.h"
+#include "VelloquartCore/Local/SteadyClock.h"
+#include "VelloquartCore/Local/UnavailableScriptRunner.h"
+#include "VelloquartCore/OfficeHost/OfficeHost.h"
+
+namespace velloquart::atspi {
+namespace {
+
+class CalcHostLive : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("VELLOQUART_CALC_PID")) GTEST_SKIP() << "no live Calc: run `make test-live`";
+        auto found = OfficeHost::forBundle(platform, "soffice");
+        ASSERT_TRUE(found) << "no application named soffice among the running ones";
+        host.emplace(std::move(*found));
+        (void)host->checkRemembered();
+    }
+
+    // Waits on the real clock, as long as the host waits for a tab's content.
+    bool shows(const std::string& tab) {
+        const AXNode ribbon = host->requireRibbon();
+        return poll(clock, kTabContentWaitMs, kPollIntervalMs, [&] { return host->shownTab(ribbon) == tab; });
+    }
+
+    AtspiSystem ax;
+    AtspiWorkspace workspace;
+    XTestKeyPoster keys;
+    SteadyClock clock;
+    CorePlatform platform{ax, workspace, keys, clock};
+    std::optional<OfficeHost> host;
+};
+
+TEST_F(CalcHostLive, FindsTheBarBesideTheRootPaneItsTabsAndTheTabItShows) {
+    const auto ribbon = host->ribbon();
+    ASSERT_TRUE(ribbon);
+    EXPECT_EQ(ribbon->identifier(), "ContextContainer");
+    std::vector<std::string> names;
+    for (const auto& tab : host->tabs()) names.push_back(tab.title());
+    for (const char* expected : {"File", "Home", "Insert", "Layout", "Data", "Review", "View", "Tools"}) {
+        EXPECT_NE(std::ranges::find(names, expected), names.end()) << expected;
+    }
+    EXPECT_EQ(host->shownTab(*ribbon), "Home");
+    EXPECT_EQ(host->selectedTabName(), "Home");
+    EXPECT_TRUE(host->tabContent(*ribbon, "Home"));
+    EXPECT_FALSE(host->tabContent(*ribbon, "Insert"));
+}
+
+TEST_F(CalcHostLive, SelectsATabAndFindsItsControlsThenPressesBoldOnAndOffInHome) {
+    (void)host->selectTab("Insert");
+    EXPECT_TRUE(shows("Insert"));
+    (void)host->checkRemembered();
+    EXPECT_EQ(host->findControl(ControlRef{"Pivot Table", std::nullopt, 1, false}, "Insert").title(), "Pivot Table");
+
+    (void)host->selectTab("Home");
+    EXPECT_TRUE(shows("Home"));
+    (void)host->checkRemembered();
+    // Bold lies nine levels below its tab, deeper than Office's controls do.
+    const AXNode bold = host->findControl(ControlRef{"Bold", "AXButton", 1, false}, "Home");
+    ASSERT_EQ(bold.attr("AXValue"), AXValue(0.0));
+    for (const double expected : {1.0, 0.0}) {
+        ASSERT_TRUE(host->press(bold));
+        EXPECT_TRUE(
+            poll(clock, kTabContentWaitMs, kPollIntervalMs, [&] { return bold.attr("AXValue") == AXValue(expected); }));
+    }
+}
+
+TEST_F(CalcHostLive, OpensAMenuButtonsPopupFromTheKeyboardFindsItsItemsAndEscapeClosesIt) {
+    (void)host->selectTab("Home");
+    EXPECT_TRUE(shows("Home"));
+    (void)host->checkRemembered();
+    // The menu button at the bar's end, named after its tab.
+    const AXNode button = host->findControl(ControlRef{"Home", "AXButton", 1, false}, "Home");
+    ASSERT_TRUE(host->popupWindows().empty());
+    const AXNode popup = host->open(button, "Home");
+    EXPECT_EQ(popup.role(), "AXWindow");
+    const auto item = host->findItem(ControlRef{"UPPERCASE", std::nullopt, 1, false}, popup);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->role(), "AXMenuItem");
+
+    host->escape();
+    EXPECT_TRUE(poll(clock, kKeyboardPopupWaitMs, kPollIntervalMs, [&] { return host->popupWindows().empty(); }));
+}
+
+TEST_F(CalcHostLive, TheBuiltInKeymapsHOneRunsThroughTheBarAndTurnsBoldOnAndOff) {
+    const auto keymap = KeymapLoader::bundled("libreoffice-calc", FileSystemFolders::forThisProgram());
+    ASSERT_TRUE(keymap);
+    const auto entry = keymap->node({"H", "1"});
+    ASSERT_TRUE(entry);
+    UnavailableScriptRunner scripts;
+    CycleState cycles;
+    Executor executor(*host, scripts, keymap->unsafe, cycles);
+    const AXNode bold = host->findControl(ControlRef{"Bold", "AXButton", 1, false}, "Home");
+    ASSERT_EQ(bold.attr("AXValue"), AXValue(0.0));
+    for (const double expected : {1.0, 0.0}) {
+        const auto result = executor.run(*entry);
+        EXPECT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors.front());
+        // The ribbon's alternative, not the keys after it.
+        EXPECT_EQ(result.usedAlternative, 0);
+        EXPECT_TRUE(
+            poll(clock, kTabContentWaitMs, kPollIntervalMs, [&] { return bold.attr("AXValue") == AXValue(expected); }));
+    }
+}
+
+}  // namespace
+}  // namespace velloquart::atspi
