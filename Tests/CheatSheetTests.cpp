@@ -3,8 +3,8 @@
 #include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
-#include "velloquart/Program.h"
 
+#include "ProgramRun.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -209,17 +209,8 @@ TEST(CheatSheetLoading, TheBuiltInKeymapsListExcelsAutoFitUnderHome) {
     EXPECT_EQ(described({*row}), (std::vector<std::string>{"Excel: H O I | AutoFit Column Width | Home"}));
 }
 
-struct Run {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Run velloquart(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = cli::runProgram(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using Run = testing::ProgramRun;
+using testing::runVelloquart;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -232,15 +223,15 @@ TEST(SearchCommand, PrintsTheMatchingRowsAsAnAlignedTableThenTheCount) {
     const ScratchFolder builtIn, user;
     builtIn.write("excel.keys", kExcel);
     builtIn.write("powerpoint.keys", kPowerPoint);
-    const auto run = velloquart({"search",
-                                 "h",
-                                 "o",
-                                 "--app",
-                                 "Excel",
-                                 "--builtin-dir",
-                                 builtIn.path.string(),
-                                 "--user-dir",
-                                 user.path.string()});
+    const auto run = runVelloquart({"search",
+                                    "h",
+                                    "o",
+                                    "--app",
+                                    "Excel",
+                                    "--builtin-dir",
+                                    builtIn.path.string(),
+                                    "--user-dir",
+                                    user.path.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(lines(run.out),
               (std::vector<std::string>{
@@ -257,7 +248,7 @@ TEST(SearchCommand, PrintsTheMatchingRowsAsAnAlignedTableThenTheCount) {
 
 TEST(SearchCommand, FindsAutoFitInTheBuiltInExcelKeymap) {
     const ScratchFolder user;
-    const auto run = velloquart({"search", "hoi", "--app", "Excel", "--user-dir", user.path.string()});
+    const auto run = runVelloquart({"search", "hoi", "--app", "Excel", "--user-dir", user.path.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto printed = lines(run.out);
     ASSERT_GE(printed.size(), 4u);
@@ -280,7 +271,7 @@ TEST(SearchCommand, FindsAutoFitInTheBuiltInExcelKeymap) {
 }
 
 TEST(SearchCommand, AnApplicationThePickerDoesNotOfferIsAUsageError) {
-    const auto run = velloquart({"search", "hoi", "--app", "Word"});
+    const auto run = runVelloquart({"search", "hoi", "--app", "Word"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "velloquart: --app 'Word' is not one of: All, Excel, PowerPoint\n");

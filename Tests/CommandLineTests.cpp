@@ -7,6 +7,7 @@
 #include "velloquart/Command.h"
 #include "velloquart/Tour.h"
 
+#include "ProgramRun.h"
 #include "ScopedEnvironment.h"
 #include "ScratchFolder.h"
 
@@ -26,11 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-struct Run {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Run = velloquart::testing::ProgramRun;
+using velloquart::testing::runVelloquart;
 
 std::string quoted(const std::string& arg) {
     std::string out = "'";
@@ -43,12 +41,6 @@ std::string slurp(const fs::path& file) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
-}
-
-Run velloquart(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = velloquart::cli::runProgram(args, out, err);
-    return {status, out.str(), err.str()};
 }
 
 // The program itself, in a process of its own; its output goes to `outFile` when one is named.
@@ -71,7 +63,7 @@ using velloquart::testing::ScopedEnvironment;
 using velloquart::testing::ScratchFolder;
 
 TEST(CommandLine, ShowPrintsTheParsedKeymapAsJson) {
-    const auto run = velloquart({"show", "--file", kFixtures + "/sample.keys", "--name", "excel", "--json"});
+    const auto run = runVelloquart({"show", "--file", kFixtures + "/sample.keys", "--name", "excel", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto json = Json::parse(run.out);
     std::vector<std::string> fields;
@@ -112,21 +104,21 @@ TEST(CommandLine, ShowPrintsTheParsedKeymapAsJson) {
 }
 
 TEST(CommandLine, ShowLoadsAnApplicationKeymapLikeTheApplication) {
-    const auto run = velloquart({"show",
-                                 "--app",
-                                 "excel",
-                                 "--json",
-                                 "--builtin-dir",
-                                 kFixtures + "/builtin",
-                                 "--user-dir",
-                                 kFixtures + "/user"});
+    const auto run = runVelloquart({"show",
+                                    "--app",
+                                    "excel",
+                                    "--json",
+                                    "--builtin-dir",
+                                    kFixtures + "/builtin",
+                                    "--user-dir",
+                                    kFixtures + "/user"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto json = Json::parse(run.out);
     EXPECT_EQ(json["currentFile"], "excel.keys");
     EXPECT_EQ(json["appNameOverride"], nullptr);
     EXPECT_EQ(json["nodes"][3]["label"], "My AutoFit");
 
-    const auto tree = velloquart(
+    const auto tree = runVelloquart(
         {"show", "--app", "excel", "--builtin-dir", kFixtures + "/builtin", "--user-dir", kFixtures + "/none"});
     EXPECT_EQ(tree.status, 0);
     EXPECT_EQ(tree.out,
@@ -137,36 +129,36 @@ TEST(CommandLine, ShowLoadsAnApplicationKeymapLikeTheApplication) {
 }
 
 TEST(CommandLine, CheckListsIssuesAndSetsTheStatus) {
-    const auto clean = velloquart(
+    const auto clean = runVelloquart(
         {"check", "--app", "excel", "--builtin-dir", kFixtures + "/builtin", "--user-dir", kFixtures + "/none"});
     EXPECT_EQ(clean.status, 0) << clean.err;
     EXPECT_EQ(clean.out, "");
 
-    const auto withIssues = velloquart({"check",
-                                        "--app",
-                                        "excel",
-                                        "--app",
-                                        "excel",
-                                        "--builtin-dir",
-                                        kFixtures + "/builtin",
-                                        "--user-dir",
-                                        kFixtures + "/user"});
+    const auto withIssues = runVelloquart({"check",
+                                           "--app",
+                                           "excel",
+                                           "--app",
+                                           "excel",
+                                           "--builtin-dir",
+                                           kFixtures + "/builtin",
+                                           "--user-dir",
+                                           kFixtures + "/user"});
     EXPECT_EQ(withIssues.status, 1);
     const std::string issues =
         "excel: line 1: excel.keys: duplicate sequence H O I (first defined on line 2)\n"
         "excel: line 2: excel.keys: script steps are not allowed in user keymaps (dropped)\n";
     EXPECT_EQ(withIssues.out, issues + issues);
 
-    const auto missing = velloquart({"check", "--app", "word", "--builtin-dir", kFixtures + "/builtin"});
+    const auto missing = runVelloquart({"check", "--app", "word", "--builtin-dir", kFixtures + "/builtin"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "velloquart: no keymap found for 'word'\n");
 
-    const auto builtIn = velloquart({"check"});
+    const auto builtIn = runVelloquart({"check"});
     EXPECT_EQ(builtIn.status, 0) << builtIn.out;
 }
 
 TEST(CommandLine, TryPrintsOneOutcomePerKey) {
-    const auto run = velloquart(
+    const auto run = runVelloquart(
         {"try", "--file", kFixtures + "/sample.keys", "h", "o", "Q", "<back>", "<back>", "<back>", "H", "O", "I", "I"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
@@ -228,6 +220,16 @@ TEST(CommandLine, MessagesSayWhatIsWrong) {
         {{"show", "--file", "/dev/zero"}, "cannot read '/dev/zero': not a regular file"},
         {{"try", "--file", fifo, "H"}, "cannot read '" + fifo + "': not a regular file"},
         {{"exec", "--keymap", huge, "H"}, "cannot read '" + huge + "': larger than 1048576 bytes"},
+        // --live names a running application, and only one it knows.
+        {{"verify", "--live", "writer"}, "no live application 'writer' (known: calc)"},
+        {{"exec", "--live", "calc\x1b[2J", "H", "1"}, "no live application 'calc\\x1B[2J' (known: calc)"},
+        {{"verify", "--live", "calc", "--app-model", kFixtures + "/missing.json"},
+         "--live runs against the running application: --app-model does not go with it"},
+        {{"exec", "--live", "calc", "--app-model", kFixtures + "/missing.json", "H", "1"},
+         "--live runs against the running application: --app-model does not go with it"},
+        {{"verify", "--live", "calc", "--app", "excel"}, "--live names the application: --app does not go with it"},
+        {{"exec", "--live", "calc", "--app", "excel", "H", "1"},
+         "--live names the application: --app does not go with it"},
     };
     for (const auto& [args, message] : cases) {
         const auto run = velloquartProcess(args);
@@ -240,7 +242,7 @@ TEST(CommandLine, CheckReportsUserFilesTheApplicationWouldSkip) {
     const ScratchFolder user;
     const std::string latin1 = user.write("excel.keys", "X  Caf\xE9  = type x\n");
     fs::create_directories(user.path / "excel.folder.keys");
-    const auto run = velloquart(
+    const auto run = runVelloquart(
         {"check", "--app", "excel", "--builtin-dir", kFixtures + "/builtin", "--user-dir", user.path.string()});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out,
@@ -264,7 +266,7 @@ TEST(CommandLine, SimulateAndSearchSayWhichUserKeymapsTheySkip) {
         {"simulate", "--script", script, "--user-dir", user.path.string()},
     };
     for (const auto& args : cases) {
-        const auto run = velloquart(args);
+        const auto run = runVelloquart(args);
         EXPECT_EQ(run.status, 0) << args[0] << run.err;
         EXPECT_EQ(run.err, skipped) << args[0];
         EXPECT_NE(run.out, "") << args[0];
@@ -275,18 +277,18 @@ TEST(CommandLine, AKeymapFileNamedOnTheCommandLineKeepsScriptsOnlyWhenTrusted) {
     const ScratchFolder scratch;
     const std::string keymap = scratch.write("office.keys", "S  Script  = script beep\n");
     const std::string model = velloquart::testing::fixturesFolder().string() + "/Executor/office.json";
-    const auto untrusted = velloquart({"exec", "--keymap", keymap, "--app-model", model, "S"});
+    const auto untrusted = runVelloquart({"exec", "--keymap", keymap, "--app-model", model, "S"});
     EXPECT_EQ(untrusted.status, 1) << untrusted.err;
     EXPECT_EQ(untrusted.out, "ok false\nusedAlternative none\nms 0\n");  // the entry has no steps left
-    const auto verified = velloquart({"verify", "--keymap", keymap, "--app-model", model});
+    const auto verified = runVelloquart({"verify", "--keymap", keymap, "--app-model", model});
     EXPECT_EQ(verified.out, "0 passed, 0 failed\n");
-    const auto shown = velloquart({"show", "--file", keymap});
+    const auto shown = runVelloquart({"show", "--file", keymap});
     EXPECT_NE(shown.out.find("script steps are not allowed in user keymaps (dropped)"), std::string::npos) << shown.out;
 
-    const auto trusted = velloquart({"exec", "--keymap", keymap, "--trusted", "--app-model", model, "S"});
+    const auto trusted = runVelloquart({"exec", "--keymap", keymap, "--trusted", "--app-model", model, "S"});
     EXPECT_EQ(trusted.status, 0) << trusted.err;
     EXPECT_TRUE(trusted.out.starts_with("ok true\n")) << trusted.out;
-    EXPECT_EQ(velloquart({"verify", "--keymap", keymap, "--trusted", "--app-model", model}).out,
+    EXPECT_EQ(runVelloquart({"verify", "--keymap", keymap, "--trusted", "--app-model", model}).out,
               "ok S\n1 passed, 0 failed\n");
 }
 
@@ -297,16 +299,16 @@ TEST(CommandLine, KeymapTextReachesTheTerminalEscaped) {
         "--builtin-dir", builtin.path.string(), "--user-dir", (builtin.path / "none").string()};
     auto args = std::vector<std::string>{"check", "--app", "excel"};
     args.insert(args.end(), dirs.begin(), dirs.end());
-    const auto check = velloquart(args);
+    const auto check = runVelloquart(args);
     EXPECT_EQ(check.out, "excel: line 1: excel.keys: cannot parse step 'bogus\\x1B]0;owned\\x07'\n");
 
     args[0] = "show";
-    const auto tree = velloquart(args);
+    const auto tree = runVelloquart(args);
     EXPECT_NE(tree.out.find("  X  Red\\x1B[31m\\u{202E}\n"), std::string::npos) << tree.out;
     EXPECT_NE(tree.out.find("  opt+\\x7F  Del  = type \\u{009B}\n"), std::string::npos) << tree.out;
 
     args.push_back("--json");
-    const auto json = velloquart(args);
+    const auto json = runVelloquart(args);
     for (const char* raw : {"\x1b", "\x07", "\x7f", "\u202e", "\u009b"}) {
         EXPECT_EQ(json.out.find(raw), std::string::npos) << testing::PrintToString(std::string(raw));
     }
@@ -314,11 +316,11 @@ TEST(CommandLine, KeymapTextReachesTheTerminalEscaped) {
 }
 
 TEST(CommandLine, VerifyRunsEveryEntryDryAgainstAFreshApplication) {
-    const auto run = velloquart({"verify",
-                                 "--keymap",
-                                 kFixtures + "/office.keys",
-                                 "--app-model",
-                                 velloquart::testing::fixturesFolder().string() + "/Executor/office.json"});
+    const auto run = runVelloquart({"verify",
+                                    "--keymap",
+                                    kFixtures + "/office.keys",
+                                    "--app-model",
+                                    velloquart::testing::fixturesFolder().string() + "/Executor/office.json"});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out,
               "ok H\n"
@@ -331,7 +333,7 @@ TEST(CommandLine, VerifyRunsEveryEntryDryAgainstAFreshApplication) {
               "6 passed, 1 failed\n");
 
     // The built-in keymaps walk only what the built-in models have.
-    const auto builtIn = velloquart({"verify", "--app", "excel", "--app", "powerpoint"});
+    const auto builtIn = runVelloquart({"verify", "--app", "excel", "--app", "powerpoint"});
     EXPECT_EQ(builtIn.status, 0);
     EXPECT_NE(builtIn.out.find("# excel\n"), std::string::npos);
     EXPECT_NE(builtIn.out.find("# powerpoint\n"), std::string::npos);
@@ -362,14 +364,14 @@ TEST(CommandLine, ExecPerformsAnEntryForRealAndShowsTheCommands) {
     for (const auto& c : cases) {
         std::vector<std::string> args = {"exec", "--keymap", keymap, "--app-model", model};
         args.insert(args.end(), c.keys.begin(), c.keys.end());
-        const auto run = velloquart(args);
+        const auto run = runVelloquart(args);
         EXPECT_EQ(run.status, c.status) << testing::PrintToString(c.keys) << run.err;
         EXPECT_EQ(run.out, c.out) << testing::PrintToString(c.keys);
     }
     for (const auto& keys : std::vector<std::vector<std::string>>{{"H", "Q"}, {"H", "O"}, {"CHORD", "cmd+z"}}) {
         std::vector<std::string> args = {"exec", "--keymap", keymap, "--app-model", model};
         args.insert(args.end(), keys.begin(), keys.end());
-        const auto run = velloquart(args);
+        const auto run = runVelloquart(args);
         EXPECT_EQ(run.status, 2) << testing::PrintToString(keys);
         EXPECT_TRUE(run.err.starts_with("velloquart: ")) << run.err;
     }
@@ -469,7 +471,7 @@ TEST(CommandLine, DemoWritesItsPicturesToANewPrivateFolder) {
                                        : fs::path(out.substr(at + named.size(), out.size() - at - named.size() - 1));
     };
 
-    const auto first = velloquart({"demo"});
+    const auto first = runVelloquart({"demo"});
     ASSERT_EQ(first.status, 0) << first.err;
     const fs::path folder = folderOf(first.out);
     EXPECT_EQ(folder.parent_path(), scratch.path) << first.out;
@@ -478,7 +480,7 @@ TEST(CommandLine, DemoWritesItsPicturesToANewPrivateFolder) {
     EXPECT_TRUE(fs::is_regular_file(folder / "05-powerpoint.png"));
     EXPECT_TRUE(fs::is_empty(decoy));
 
-    const auto second = velloquart({"demo"});
+    const auto second = runVelloquart({"demo"});
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_NE(folderOf(second.out), folder);
 }

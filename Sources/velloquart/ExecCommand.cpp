@@ -1,10 +1,13 @@
-// `velloquart exec`: one entry performed for real on a freshly started simulated application.
+// `velloquart exec`: one entry performed for real on a freshly started simulated application, or on
+// the live one.
 #include "Command.h"
 #include "KeymapSource.h"
+#include "LiveSession.h"
 #include "SimulatedSession.h"
 #include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Text/Escaping.h"
 
+#include <memory>
 #include <ostream>
 
 namespace velloquart::cli {
@@ -18,7 +21,7 @@ void printResult(std::ostream& out, const ExecResult& result) {
 }
 
 // Types the keys as a user would and performs what they select; the results, in order.
-std::vector<ExecResult> typeKeys(SimulatedSession& session, const Keymap::Ptr& keymap,
+std::vector<ExecResult> typeKeys(TypingSession& session, const Keymap::Ptr& keymap,
                                  const std::vector<std::string>& keys) {
     if (keys.size() == 2 && keys[0] == "CHORD") {
         const auto chord = keymap->chords.find(KeymapParser::normalizeCombo(keys[1]));
@@ -43,24 +46,34 @@ std::vector<ExecResult> typeKeys(SimulatedSession& session, const Keymap::Ptr& k
 void addExecCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     struct Options {
         KeymapChoice keymap;
-        std::optional<std::string> model;
+        std::optional<std::string> model, live;
         std::vector<std::string> keys;
     };
     auto options = std::make_shared<Options>();
-    auto* command = app.add_subcommand("exec", "Perform one entry on a freshly started simulated application");
+    auto* command =
+        app.add_subcommand("exec", "Perform one entry on a freshly started simulated application (or the live one)");
     options->keymap.addTo(*command, "--keymap");
     command->add_option("--app-model", options->model, "Simulated application model (JSON)");
+    addLiveOption(*command, options->live);
     command->add_option("keys", options->keys, "The keys, one per argument (or CHORD and a combination)")->required();
     command->callback([&runner, &out, options] {
+        const LiveApplication* live =
+            options->live ? &liveApplicationFor(*options->live, options->keymap.app.has_value(), options->model)
+                          : nullptr;
+        if (live && !options->keymap.file) options->keymap.app = live->keymap;
         options->keymap.require("exec", "--keymap");
-        runner = [&out, options] {
+        runner = [&out, options, live] {
             const auto keymap = options->keymap.load();
-            const std::string appName = options->keymap.app.value_or(appOfFile(*options->keymap.file));
-            SimulatedSession session(modelFor(appName, options->model), *keymap, false);
-            const auto results = typeKeys(session, keymap, options->keys);
+            std::unique_ptr<TypingSession> session;
+            if (live) {
+                session = openLiveSession(*live, *keymap, false);
+            } else {
+                const std::string appName = options->keymap.app.value_or(appOfFile(*options->keymap.file));
+                session = std::make_unique<SimulatedSession>(modelFor(appName, options->model), *keymap, false);
+            }
+            const auto results = typeKeys(*session, keymap, options->keys);
             for (const auto& result : results) printResult(out, result);
-            for (const auto& line : session.office().commandLog())
-                out << "command " << text::escapedForTerminal(line) << '\n';
+            for (const auto& line : session->commandLog()) out << "command " << text::escapedForTerminal(line) << '\n';
             return results.back().ok ? 0 : 1;
         };
     });

@@ -41,29 +41,4 @@ SimulatedSession::SimulatedSession(const sim::OfficeModel& model, const Keymap& 
     executor_.dryRun = dryRun;
 }
 
-ExecResult SimulatedSession::typeSlowly(const KeyNode& entry) {
-    std::vector<KeyNode::Ptr> above;
-    for (auto node = entry.parent(); node && node->parent(); node = node->parent()) above.insert(above.begin(), node);
-    for (const auto& node : above) executor_.openNavigational(*node);
-    return executor_.run(entry);
-}
-
-std::vector<SimulatedSession::TypedKey> SimulatedSession::type(const Keymap::Ptr& keymap,
-                                                               const std::vector<std::string>& keys) {
-    std::vector<TypedKey> typed;
-    SequenceEngine engine(keymap);
-    for (const auto& key : keys) {
-        const double start = desk_.clock().now();
-        TypedKey step{engine.input(key), std::nullopt};
-        if (step.outcome.kind() == SequenceEngine::Outcome::Kind::descended) {
-            executor_.openNavigational(*engine.node(step.outcome.path()));
-        } else if (step.outcome.kind() == SequenceEngine::Outcome::Kind::execute) {
-            step.result = executor_.run(*engine.node(step.outcome.path()));
-        }
-        step.ms = static_cast<std::int64_t>((desk_.clock().now() - start) * 1000.0);
-        typed.push_back(std::move(step));
-    }
-    return typed;
-}
-
 }  // namespace velloquart::cli

@@ -1,8 +1,6 @@
 #pragma once
 // A freshly started simulated Office application with an executor on it, as the tools drive it.
-#include "VelloquartCore/Executor/Executor.h"
-#include "VelloquartCore/Keymap/Keymap.h"
-#include "VelloquartCore/SequenceEngine/SequenceEngine.h"
+#include "TypingSession.h"
 #include "VelloquartSim/System/SimDesktop.h"
 #include "VelloquartSim/System/SimScriptRunner.h"
 
@@ -18,25 +16,12 @@ std::string appOfFile(const std::string& path);
 // Throws UsageError for an application without a built-in model or a model file that cannot be used.
 sim::OfficeModel modelFor(const std::string& app, const std::optional<std::string>& modelFile);
 
-class SimulatedSession {
+class SimulatedSession final : public TypingSession {
 public:
     SimulatedSession(const sim::OfficeModel& model, const Keymap& keymap, bool dryRun);
 
-    Executor& executor() { return executor_; }
-    sim::SimOffice& office() { return office_; }
-    // Performs the entry as the controller does: each node above it is opened first, as if the
-    // user typed the keys one by one, then the entry runs.
-    ExecResult typeSlowly(const KeyNode& entry);
-
-    // What one typed key did, and the result when it completed an entry.
-    struct TypedKey {
-        SequenceEngine::Outcome outcome;
-        std::optional<ExecResult> result;
-        std::int64_t ms = 0;  // virtual time the key's opening or run took
-    };
-    // Types the keys into a sequence engine as the controller does: a key that enters a group opens
-    // its tab or popup, a key that completes an entry runs it.
-    std::vector<TypedKey> type(const Keymap::Ptr& keymap, const std::vector<std::string>& keys);
+    Executor& executor() override { return executor_; }
+    std::vector<std::string> commandLog() const override { return office_.commandLog(); }
 
 private:
     sim::SimDesktop desk_;

@@ -5,48 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "VelloquartAtspi/AtspiSystem.h"
-#include "VelloquartAtspi/AtspiWorkspace.h"
-#include "VelloquartAtspi/XTestKeyPoster.h"
+#include "LiveCalcHost.h"
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
-#include "VelloquartCore/Local/SteadyClock.h"
 #include "VelloquartCore/Local/UnavailableScriptRunner.h"
-#include "VelloquartCore/OfficeHost/OfficeHost.h"
 
 namespace velloquart::atspi {
 namespace {
 
-class CalcHostLive : public ::testing::Test {
+class CalcHostLive : public LiveCalcHost {
 protected:
-    void SetUp() override {
-        if (!std::getenv("VELLOQUART_CALC_PID")) GTEST_SKIP() << "no live Calc: run `make test-live`";
-        auto found = OfficeHost::forBundle(platform, "soffice");
-        ASSERT_TRUE(found) << "no application named soffice among the running ones";
-        host.emplace(std::move(*found));
-        (void)host->checkRemembered();
-    }
-
     // Waits on the real clock, as long as the host waits for a tab's content.
     bool shows(const std::string& tab) {
         const AXNode ribbon = host->requireRibbon();
         return poll(clock, kTabContentWaitMs, kPollIntervalMs, [&] { return host->shownTab(ribbon) == tab; });
     }
-
-    AtspiSystem ax;
-    AtspiWorkspace workspace;
-    XTestKeyPoster keys;
-    SteadyClock clock;
-    CorePlatform platform{ax, workspace, keys, clock};
-    std::optional<OfficeHost> host;
 };
 
 TEST_F(CalcHostLive, FindsTheBarBesideTheRootPaneItsTabsAndTheTabItShows) {
