@@ -96,6 +96,13 @@ protected:
         return inside.first(16, [&](const AXNode& node) { return node.role() == "AXButton" && node.title() == title; });
     }
 
+    // The button of that title on the Home tab, which a new spreadsheet shows.
+    std::optional<AXNode> homeButton(const std::string& title) const {
+        const auto bar = tabbedBar();
+        const auto home = bar ? tab(*bar, "Home") : std::nullopt;
+        return home ? button(*home, title) : std::nullopt;
+    }
+
     AtspiSystem system;
     std::optional<AXNode> app;
 };
@@ -160,11 +167,7 @@ TEST_F(CalcLive, PressingATabShowsItAndAButtonOfTheTabLeftStillAnswers) {
 }
 
 TEST_F(CalcLive, PressingBoldTurnsItOnAndOffAsItsValueShows) {
-    const auto bar = tabbedBar();
-    ASSERT_TRUE(bar);
-    const auto home = tab(*bar, "Home");
-    ASSERT_TRUE(home);
-    const auto bold = button(*home, "Bold");
+    const auto bold = homeButton("Bold");
     ASSERT_TRUE(bold);
     ASSERT_EQ(bold->attr("AXValue"), AXValue(0.0));
 
@@ -192,11 +195,7 @@ TEST_F(CalcLive, TheSheetWhoseCellsAreMadeOnDemandListsNoChildren) {
 TEST_F(CalcLive, F6PostedThroughXTestMovesTheFocusFromTheSheetIntoTheTabbedBarAndRoundAgain) {
     XTestKeyPoster keys;
     ASSERT_TRUE(keys.available()) << "no X display with XTest";
-    const auto bar = tabbedBar();
-    ASSERT_TRUE(bar);
-    const auto home = tab(*bar, "Home");
-    ASSERT_TRUE(home);
-    const auto cut = button(*home, "Cut");
+    const auto cut = homeButton("Cut");
     ASSERT_TRUE(cut);
     const auto sheet = this->sheet();
     ASSERT_TRUE(sheet);
