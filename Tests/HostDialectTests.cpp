@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedElement.h"
+#include "VelloquartApp/KeyTipController/AnchorFinder.h"
 #include "VelloquartCore/AXKit/AXSnap.h"
 #include "VelloquartCore/AXKit/Normalize.h"
 #include "VelloquartCore/AXKit/Timing.h"
+#include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Keys/KeyCodes.h"
 #include "VelloquartCore/OfficeHost/DialectTable.h"
 #include "VelloquartCore/OfficeHost/ExecError.h"
@@ -188,6 +190,35 @@ TEST_F(LibreOfficeHost, ADropDownThatDoesNotOpenFailsAfterTheKeyboardPopupWait) 
     }
     EXPECT_GE(clock.now() - start, kKeyboardPopupWaitMs / 1000.0);
     EXPECT_EQ(posted.size(), 2U);
+}
+
+// The badges' anchors are looked for where the dialect says a tab's controls are: in Calc, below
+// the shown tab itself, four levels down, where Office's scroll areas are none.
+TEST_F(LibreOfficeHost, BadgesAnchorOnTheTabsAndOnTheControlsBelowTheShownTab) {
+    const auto placed = [](const Element& element, AXPoint position, AXSize size) {
+        element->attributes["AXPosition"] = position;
+        element->attributes["AXSize"] = size;
+    };
+    placed(calc.home, {60, 80}, {50, 20});
+    placed(calc.insert, {110, 80}, {50, 20});
+    placed(calc.bold, {300, 130}, {24, 24});
+    const auto keymap = KeymapParser::parse(R"(
+H        Home       > ribbon Home
+N        Insert     > ribbon Insert
+H 1      Bold       = ribbon Home > Bold
+H 2      Italic     = ribbon Home > Italic
+)",
+                                            "libreoffice-calc");
+    const AnchorFinder finder(host);
+    const auto tabs = finder.anchors(*keymap->root());
+    ASSERT_EQ(tabs.size(), 2U);
+    EXPECT_EQ(tabs.at("H").frame, (AXRect{60, 80, 50, 20}));
+    EXPECT_EQ(tabs.at("N").kind, Overlay::ControlKind::tab);
+
+    const auto home = finder.anchors(*keymap->node({"H"}));
+    ASSERT_EQ(home.size(), 1U) << "Italic is not in the tab";
+    EXPECT_EQ(home.at("1").frame, (AXRect{300, 130, 24, 24}));
+    EXPECT_EQ(home.at("1").kind, Overlay::ControlKind::ribbonControl);
 }
 
 TEST(DialectTable, LibreOfficesProcessSpeaksItsDialectAndEveryOtherApplicationOffices) {

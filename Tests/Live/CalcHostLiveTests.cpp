@@ -1,7 +1,7 @@
 // The core's OfficeHost, in LibreOffice's dialect, driving the live Calc of `make test-live`
 // through the AT-SPI seam: the bar, its tabs, the tab it shows, a tab selected, a control found
 // in the shown tab's content and pressed, a menu button's popup opened from the keyboard and closed,
-// and an entry of the built-in keymap run by the executor.
+// the badges' anchors, and an entry of the built-in keymap run by the executor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LiveCalcHost.h"
+#include "VelloquartApp/KeyTipController/AnchorFinder.h"
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Executor/Executor.h"
 #include "VelloquartCore/Keymap/KeymapLoader.h"
@@ -77,6 +78,38 @@ TEST_F(CalcHostLive, OpensAMenuButtonsPopupFromTheKeyboardFindsItsItemsAndEscape
 
     host->escape();
     EXPECT_TRUE(poll(clock, kKeyboardPopupWaitMs, kPollIntervalMs, [&] { return host->popupWindows().empty(); }));
+}
+
+// What the badges are drawn on: the tabs in the bar, and Home's controls nine levels below the tab.
+TEST_F(CalcHostLive, BadgesAnchorOnTheTabsAndOnHomesControlsInsideTheWindow) {
+    const auto keymap = KeymapLoader::bundled("libreoffice-calc", FileSystemFolders::forThisProgram());
+    ASSERT_TRUE(keymap);
+    (void)host->selectTab("Home");
+    EXPECT_TRUE(shows("Home"));
+    (void)host->checkRemembered();
+    const auto window = host->windowFrame();
+    ASSERT_TRUE(window);
+    const auto inWindow = [&](const AXRect& frame) {
+        return frame.x >= window->x && frame.y >= window->y && frame.x + frame.width <= window->x + window->width &&
+               frame.y + frame.height <= window->y + window->height;
+    };
+    const AnchorFinder finder(*host);
+    struct Level {
+        std::vector<std::string> path;
+        std::vector<std::string> keys;  // among those anchored
+        Overlay::ControlKind kind;
+    };
+    for (const auto& level : {Level{{}, {"H", "N", "A", "W"}, Overlay::ControlKind::tab},
+                              Level{{"H"}, {"V", "1", "2", "FD", "AN"}, Overlay::ControlKind::ribbonControl}}) {
+        SCOPED_TRACE(level.path.empty() ? "the root" : level.path.front());
+        const auto anchors = finder.anchors(*keymap->node(level.path));
+        for (const auto& key : level.keys) {
+            const auto anchor = anchors.find(key);
+            ASSERT_NE(anchor, anchors.end()) << key;
+            EXPECT_EQ(anchor->second.kind, level.kind) << key;
+        }
+        for (const auto& [key, anchor] : anchors) EXPECT_TRUE(inWindow(anchor.frame)) << key;
+    }
 }
 
 TEST_F(CalcHostLive, TheBuiltInKeymapsHOneRunsThroughTheBarAndTurnsBoldOnAndOff) {

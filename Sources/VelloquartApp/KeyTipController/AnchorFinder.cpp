@@ -49,6 +49,7 @@ void add(AnchorFinder::Anchors& anchors, const std::string& key, const AXSnap& c
 std::vector<AXSnap> AnchorFinder::tabContent(bool afresh, const PartRead& partRead) const {
     const auto ribbon = host_.ribbon();
     if (!ribbon) return {};
+    const HostDialect& dialect = host_.dialect();
     std::vector<AXSnap> found;
     // What was read so far of this area, after what the areas before it held.
     const auto withEarlier = [&](const std::vector<AXSnap>& soFar) {
@@ -57,8 +58,8 @@ std::vector<AXSnap> AnchorFinder::tabContent(bool afresh, const PartRead& partRe
         partRead(all);
     };
     for (const auto& child : host_.ribbonRow(*ribbon)) {
-        if (child.role != "AXScrollArea") continue;
-        auto content = afresh ? snapshot(child.node, OfficeHost::kTabContentDepth, structuralRoles())
+        if (!dialect.holdsShownContent(child)) continue;
+        auto content = afresh ? snapshot(child.node, dialect.contentDepth(), structuralRoles())
                               : host_.contentSnapshot(child.node, partRead ? PartRead(withEarlier) : PartRead());
         found.insert(found.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
     }

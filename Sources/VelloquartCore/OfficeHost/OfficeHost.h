@@ -75,6 +75,9 @@ public:
     std::optional<std::string> selectedTabName() const;
     std::optional<AXNode> tab(const std::string& name) const;
     std::optional<AXNode> tabContent(const AXNode& ribbon, const std::string& name) const;
+    // Where this application's tree differs from Office's: which row elements hold the shown tab's
+    // controls and how deep.
+    const HostDialect& dialect() const { return *dialect_; }
     // The ribbon's children with their labels: one request, and one more for each element not seen
     // in the row before; none while the row checked at this step's start is current.
     std::vector<AXSnap> ribbonRow(const AXNode& ribbon) const;
