@@ -51,8 +51,13 @@ struct CalcTree {
     Element strip = identified(scripted("AXTabGroup", "", {tab("File", false), home, insert}), "ContextContainer");
     Element sidebarTabs = scripted("AXTabGroup", "Sidebar", {tab("Properties", true)});
     Element popup = scripted("AXGroup", "hidden popup");
-    Element rootPane = scripted("AXGroup", "Untitled 1 - LibreOffice Calc",
-                                {scripted("AXMenuBar", ""), scripted("AXGroup", "", {sidebarTabs})});
+    // The menus of the bar are the menus themselves, a submenu a menu among the items.
+    Element optimalWidth = scripted("AXMenuItem", "Optimal Width...");
+    Element columns = scripted("AXMenu", "Columns", {scripted("AXMenuItem", "Width..."), optimalWidth});
+    Element format = scripted("AXMenu", "Format", {scripted("AXMenuItem", "Cells..."), columns});
+    Element menuBar = scripted("AXMenuBar", "", {scripted("AXMenu", "Edit", {scripted("AXMenuItem", "Cut")}), format});
+    Element rootPane =
+        scripted("AXGroup", "Untitled 1 - LibreOffice Calc", {menuBar, scripted("AXGroup", "", {sidebarTabs})});
     Element main = scripted("AXWindow", "Untitled 1 - LibreOffice Calc",
                             {scripted("AXGroup", "", {popup, scripted("AXGroup", "", {rootPane})})});
     Element vclFrame = scripted(
@@ -130,6 +135,7 @@ protected:
     LibreOfficeHost() {
         app->attributes["AXMainWindow"] = AXElementRef(calc.main);
         app->attributes["AXWindows"] = std::vector<AXElementRef>{calc.main};
+        app->attributes["AXMenuBar"] = AXElementRef(calc.menuBar);
         calc.main->attributes["AXSubrole"] = std::string("AXStandardWindow");
         borders->writable.insert("AXFocused");
     }
@@ -190,6 +196,29 @@ TEST_F(LibreOfficeHost, ADropDownThatDoesNotOpenFailsAfterTheKeyboardPopupWait) 
     }
     EXPECT_GE(clock.now() - start, kKeyboardPopupWaitMs / 1000.0);
     EXPECT_EQ(posted.size(), 2U);
+}
+
+TEST_F(LibreOfficeHost, AMenuPathWalksMenusThatListTheirItemsThemselves) {
+    struct Case {
+        std::vector<std::string> path;
+        Element item;  // nothing: none found
+    };
+    const std::vector<Case> cases = {
+        {{"Format", "Columns", "Optimal Width…"}, calc.optimalWidth},
+        {{"format", "columns"}, calc.columns},
+        {{"Format"}, calc.format},
+        {{"Format", "Optimal Width..."}, nullptr},  // in a submenu
+        {{"Edit", "Columns"}, nullptr},             // in another menu
+        {{"Columns"}, nullptr},                     // not a menu of the bar
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.back());
+        const auto found = host.menuItem(c.path);
+        ASSERT_EQ(found.has_value(), c.item != nullptr);
+        if (found) {
+            EXPECT_TRUE(found->isSameElement(AXNode(c.item)));
+        }
+    }
 }
 
 // The badges' anchors are looked for where the dialect says a tab's controls are: in Calc, below

@@ -1,5 +1,6 @@
 #include "VelloquartAtspi/AtspiReads.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 
 namespace velloquart::atspi {
 namespace {
+
+// How far below its main window an application's menu bar is looked for.
+constexpr int kMenuBarDepth = 5;
 
 AXAttributeResult failed(const GErrorSlot& slot) { return {statusOf(slot.error), std::nullopt}; }
 AXAttributeResult answer(AXValue value) { return {AXStatus::success, std::move(value)}; }
@@ -151,30 +155,62 @@ AXAttributeResult selectedRange(AtspiAccessible* accessible) {
 
 bool isWindowRole(AtspiRole role) { return seamRole(role).role == "AXWindow"; }
 
-// An application's windows: all of them, or the active one (else the first when `fallBackToFirst`).
-AXAttributeResult windows(AtspiAccessible* application, const Wrap& wrap, bool activeOnly, bool fallBackToFirst) {
+// An application's windows, or the status that says why they cannot be had.
+Children windowsOf(AtspiAccessible* application) {
     GErrorSlot roleSlot;
     const AtspiRole role = atspi_accessible_get_role(application, &roleSlot.error);
-    if (roleSlot.error) return failed(roleSlot);
-    if (role != ATSPI_ROLE_APPLICATION) return unsupported();
+    if (roleSlot.error) return {statusOf(roleSlot.error), {}};
+    if (role != ATSPI_ROLE_APPLICATION) return {AXStatus::attributeUnsupported, {}};
     Children children = childrenOf(application);
-    if (children.status != AXStatus::success) return {children.status, std::nullopt};
-    std::vector<GRef<AtspiAccessible>> found;
-    for (auto& child : children.list) {
+    if (children.status != AXStatus::success) return children;
+    std::erase_if(children.list, [](const GRef<AtspiAccessible>& child) {
         GErrorSlot slot;
-        if (!isWindowRole(atspi_accessible_get_role(child.get(), &slot.error)) || slot.error) continue;
-        found.push_back(std::move(child));
-    }
-    if (!activeOnly) {
-        std::vector<AXElementRef> list;
-        for (auto& window : found) list.push_back(wrap(std::move(window)));
-        return answer(std::move(list));
-    }
-    for (auto& window : found) {
+        return !isWindowRole(atspi_accessible_get_role(child.get(), &slot.error)) || slot.error;
+    });
+    return children;
+}
+
+// The active one of the windows, else the first when `fallBackToFirst`; null when neither.
+GRef<AtspiAccessible> activeWindow(std::vector<GRef<AtspiAccessible>>& windows, bool fallBackToFirst) {
+    for (auto& window : windows) {
         const auto active = state(window.get(), ATSPI_STATE_ACTIVE);
-        if (active.value && std::get<bool>(*active.value)) return answer(wrap(std::move(window)));
+        if (active.value && std::get<bool>(*active.value)) return std::move(window);
     }
-    if (fallBackToFirst && !found.empty()) return answer(wrap(std::move(found.front())));
+    if (fallBackToFirst && !windows.empty()) return std::move(windows.front());
+    return {};
+}
+
+// An application's windows: all of them, or the active one (else the first when `fallBackToFirst`).
+AXAttributeResult windows(AtspiAccessible* application, const Wrap& wrap, bool activeOnly, bool fallBackToFirst) {
+    Children found = windowsOf(application);
+    if (found.status != AXStatus::success) return {found.status, std::nullopt};
+    if (!activeOnly) return elements(std::move(found), wrap);
+    auto window = activeWindow(found.list, fallBackToFirst);
+    if (!window) return noValue();
+    return answer(wrap(std::move(window)));
+}
+
+// An application's menu bar: the first one breadth-first in its main window's top levels (Calc's
+// lies four levels below its frame, under the root pane). AT-SPI has no attribute that names it.
+AXAttributeResult menuBar(AtspiAccessible* application, const Wrap& wrap) {
+    Children found = windowsOf(application);
+    if (found.status != AXStatus::success) return {found.status, std::nullopt};
+    auto window = activeWindow(found.list, true);
+    if (!window) return noValue();
+    std::vector<GRef<AtspiAccessible>> level;
+    level.push_back(std::move(window));
+    for (int depth = 0; depth <= kMenuBarDepth && !level.empty(); ++depth) {
+        std::vector<GRef<AtspiAccessible>> below;
+        for (auto& element : level) {
+            GErrorSlot slot;
+            if (atspi_accessible_get_role(element.get(), &slot.error) == ATSPI_ROLE_MENU_BAR && !slot.error) {
+                return answer(wrap(std::move(element)));
+            }
+            Children children = childrenOf(element.get());
+            for (auto& child : children.list) below.push_back(std::move(child));
+        }
+        level = std::move(below);
+    }
     return noValue();
 }
 
@@ -214,6 +250,7 @@ AXAttributeResult readAttribute(AtspiAccessible* accessible, std::string_view at
     if (attribute == "AXWindows") return windows(accessible, wrap, false, false);
     if (attribute == "AXMainWindow") return windows(accessible, wrap, true, true);
     if (attribute == "AXFocusedWindow") return windows(accessible, wrap, true, false);
+    if (attribute == "AXMenuBar") return menuBar(accessible, wrap);
     return unsupported();
 }
 

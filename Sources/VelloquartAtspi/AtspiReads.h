@@ -26,6 +26,7 @@ using Wrap = std::function<AXElementRef(GRef<AtspiAccessible>)>;
 //   AXSelectedTextRange    the Text interface's first selection, else the caret
 //   AXWindows, AXMainWindow, AXFocusedWindow   an application's windows, its active one (the first
 //                          when none is active) and its active one
+//   AXMenuBar              an application's menu bar, found in its main window's top levels
 // Any other attribute, or one the element's interfaces do not give, is attributeUnsupported.
 AXAttributeResult readAttribute(AtspiAccessible* accessible, std::string_view attribute, const Wrap& wrap);
 

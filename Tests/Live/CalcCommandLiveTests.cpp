@@ -1,6 +1,7 @@
 // The tool's `--live calc` against the live Calc of `make test-live`: `verify` runs every entry of
 // the built-in LibreOffice keymap dry and leaves Calc as it found it; `exec` performs H 1 (Bold is
-// read back) and H FD (its dialog opens; the test closes it again with its Close button).
+// read back), H FD (its dialog opens; the test closes it again with its Close button) and H O I
+// (column A widens to its text, through the Format menu and the dialog's OK).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 
 #include "../ProgramRun.h"
 #include "LiveCalcHost.h"
+#include "VelloquartAtspi/AtspiBus.h"
+#include "VelloquartAtspi/AtspiElement.h"
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
@@ -29,6 +32,46 @@ protected:
             (void)host->checkRemembered();
             return predicate();
         });
+    }
+
+    // The grid of the new spreadsheet's one sheet, below the main window.
+    std::optional<AXNode> sheet() const {
+        const auto window = host->mainWindow();
+        if (!window) return std::nullopt;
+        return window->first(8, [](const AXNode& node) { return node.title() == "Sheet Sheet1"; });
+    }
+
+    // Cell A1, made on demand by the sheet's Table interface (the sheet lists no children).
+    static GRef<AtspiAccessible> cellA1(const AXNode& sheet) {
+        const auto* element = dynamic_cast<const AtspiElement*>(sheet.el().get());
+        if (!element) return {};
+        const Request request(0);
+        GError* error = nullptr;
+        auto cell = GRef<AtspiAccessible>::adopt(
+            atspi_table_get_accessible_at(ATSPI_TABLE(element->accessible()), 0, 0, &error));
+        if (error) g_error_free(error);
+        return cell;
+    }
+
+    // Column A's width as Calc lays it out: A1's.
+    static std::optional<double> columnAWidth(const AXNode& sheet) {
+        auto cell = cellA1(sheet);
+        if (!cell) return std::nullopt;
+        const AXNode a1(std::make_shared<AtspiElement>(std::move(cell), std::make_shared<AtspiTimeoutScope>(), false));
+        const auto size = a1.attr("AXSize");
+        if (!size || !std::holds_alternative<AXSize>(*size)) return std::nullopt;
+        return std::get<AXSize>(*size).width;
+    }
+
+    // A1's text. (Its value to the seam is the Value interface's number, which a cell also has.)
+    static std::string textOfA1(const AXNode& sheet) {
+        const auto cell = cellA1(sheet);
+        if (!cell) return "?";
+        const Request request(0);
+        GError* error = nullptr;
+        const auto text = takeString(atspi_text_get_text(ATSPI_TEXT(cell.get()), 0, -1, &error));
+        if (error) g_error_free(error);
+        return text.value_or("?");
     }
 
     std::optional<AXNode> findAndReplace() const {
@@ -85,6 +128,35 @@ TEST_F(CalcCommandLive, ExecHFDOpensFindAndReplaceWhoseCloseButtonClosesItAgain)
     ASSERT_TRUE(close);
     ASSERT_TRUE(host->press(*close));
     EXPECT_TRUE(becomes([&] { return !findAndReplace(); }));
+}
+
+TEST_F(CalcCommandLive, ExecHOIWidensColumnAToTheTextOfA1ThroughTheFormatMenusDialog) {
+    const auto grid = sheet();
+    ASSERT_TRUE(grid);
+    const auto before = columnAWidth(*grid);
+    ASSERT_TRUE(before);
+    // A1 gets a text wider than the column, typed into the sheet.
+    host->setAttribute(*grid, "AXFocused", true);
+    host->postKeys("cmd+home");
+    host->typeText(std::string(24, 'W'));
+    host->postKeys("return");
+    host->postKeys("cmd+home");
+    ASSERT_TRUE(becomes([&] { return textOfA1(*grid) == std::string(24, 'W'); })) << textOfA1(*grid);
+
+    const auto run = runVelloquart({"exec", "--live", "calc", "H", "O", "I"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_TRUE(run.out.starts_with("ok true\nusedAlternative 0\n")) << run.out;
+    EXPECT_TRUE(becomes([&] { return columnAWidth(*grid) > *before * 2; }))
+        << "column A is " << columnAWidth(*grid).value_or(0) << " wide, was " << *before;
+    // The dialog was confirmed, not left open.
+    EXPECT_TRUE(becomes([&] { return host->popupWindows().empty(); }));
+
+    // Undone twice, the width and then the text: the sheet as the other tests find it.
+    // NOTE: a cell's text as AT-SPI reads it follows what is typed but not what is undone or
+    // deleted, so only the width is read back here.
+    host->postKeys("cmd+z");
+    EXPECT_TRUE(becomes([&] { return columnAWidth(*grid) == before; }));
+    host->postKeys("cmd+z");
 }
 
 }  // namespace

@@ -209,7 +209,9 @@ std::optional<AXNode> OfficeHost::menuItem(const std::vector<std::string>& path)
     if (!current || path.empty()) return current;
     for (std::size_t level = 0; level < path.size(); ++level) {
         std::vector<AXNode> candidates;
-        if (level == 0) {
+        // A menu of the bar that is itself the menu (AT-SPI's menus) lists its items; a Mac menu bar
+        // item or menu item lists the menu that does.
+        if (level == 0 || current->role() == "AXMenu") {
             candidates = current->children();
         } else {
             for (const auto& child : current->children()) {
