@@ -33,8 +33,16 @@ AXElementRef AtspiElement::wrap(GRef<AtspiAccessible> accessible) const {
 AXAttributeResult AtspiElement::copyAttributeValue(std::string_view attribute) const {
     const Request request(timeout());
     if (!request.ready()) return {AXStatus::apiDisabled, std::nullopt};
-    return readAttribute(
-        accessible(), attribute, [this](GRef<AtspiAccessible> found) { return wrap(std::move(found)); });
+    auto result =
+        readAttribute(accessible(), attribute, [this](GRef<AtspiAccessible> found) { return wrap(std::move(found)); });
+    // NOTE: libatspi answers a role from its cache, even for an element its application has dropped
+    // (an item of a popup that closed). A role read alone is how the core asks whether an element is
+    // still there, so it asks the application too; in a batch the other reads do.
+    const bool role = attribute == "AXRole" || attribute == "AXSubrole";
+    if (role && result.status == AXStatus::success && isDefunct(accessible())) {
+        return {AXStatus::invalidUIElement, std::nullopt};
+    }
+    return result;
 }
 
 AXMultipleResult AtspiElement::copyMultipleAttributeValues(std::span<const std::string> attributes) const {

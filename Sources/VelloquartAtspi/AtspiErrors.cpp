@@ -16,8 +16,10 @@ constexpr int kIpc = 1;
 constexpr std::array kNoReply{
     std::string_view{"Did not receive a reply"}, std::string_view{"timed out"}, std::string_view{"Timeout"}};
 // The texts for an object or application that is no longer there: the bridge no longer exports the
-// path (libdbus answers UnknownMethod/UnknownObject), or the application's bus name has gone.
+// path (libdbus answers UnknownMethod/UnknownObject; LibreOffice's bridge says the object "does not
+// exist"), or the application's bus name has gone.
 constexpr std::array kGone{std::string_view{"doesn't exist"},
+                           std::string_view{"does not exist"},
                            std::string_view{"Unknown object"},
                            std::string_view{"unknown object"},
                            std::string_view{"was not provided by any"},

@@ -151,6 +151,12 @@ TEST(AtspiErrors, FailuresMapToTheSeamsStatuses) {
          "Method \"GetRole\" with signature \"\" on interface \"org.a11y.atspi.Accessible\" doesn't exist",
          AXStatus::invalidUIElement},
         {"atspi_error", 1, "Unknown object '/org/a11y/atspi/accessible/42'", AXStatus::invalidUIElement},
+        // What LibreOffice answers for an element of a popup that has closed.
+        {"atspi_error",
+         1,
+         "Method \"Get\" with signature \"ss\" on interface \"org.freedesktop.DBus.Properties\" could not be "
+         "processed as object /org/a11y/atspi/accessible/4507 does not exist",
+         AXStatus::invalidUIElement},
         {"atspi_error", 1, "The name :1.7 was not provided by any .service files", AXStatus::invalidUIElement},
         {"atspi_error", 1, "Rejected send message", AXStatus::failure},
         {"g-io-error-quark", 1, "Did not receive a reply", AXStatus::failure},

@@ -1,7 +1,8 @@
 // The core's OfficeHost, in LibreOffice's dialect, driving the live Calc of `make test-live`
 // through the AT-SPI seam: the bar, its tabs, the tab it shows, a tab selected, a control found
 // in the shown tab's content and pressed, a menu button's popup opened from the keyboard and closed,
-// the badges' anchors, and an entry of the built-in keymap run by the executor.
+// a closed popup's items read gone, the badges' anchors, and an entry of the built-in keymap run by
+// the executor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +77,33 @@ TEST_F(CalcHostLive, OpensAMenuButtonsPopupFromTheKeyboardFindsItsItemsAndEscape
     ASSERT_TRUE(item);
     EXPECT_EQ(item->role(), "AXMenuItem");
 
+    host->escape();
+    EXPECT_TRUE(poll(clock, kKeyboardPopupWaitMs, kPollIntervalMs, [&] { return host->popupWindows().empty(); }));
+}
+
+// A popup closed takes its elements with it: a remembered item reads gone and cannot be pressed,
+// and the popup opened again is a new window whose items are found afresh.
+TEST_F(CalcHostLive, AClosedPopupsItemsReadGoneAndThePopupOpenedAgainIsFoundAfresh) {
+    (void)host->selectTab("Home");
+    EXPECT_TRUE(shows("Home"));
+    (void)host->checkRemembered();
+    const AXNode button = host->findControl(ControlRef{"Home", "AXButton", 1, false}, "Home");
+    const ControlRef uppercase{"UPPERCASE", std::nullopt, 1, false};
+    const AXNode first = host->open(button, "Home");
+    const auto item = host->findItem(uppercase, first);
+    ASSERT_TRUE(item);
+    host->escape();
+    ASSERT_TRUE(poll(clock, kKeyboardPopupWaitMs, kPollIntervalMs, [&] { return host->popupWindows().empty(); }));
+    EXPECT_TRUE(poll(clock, kKeyboardPopupWaitMs, kPollIntervalMs, [&] { return item->isGone(); }));
+    EXPECT_FALSE(host->press(*item));
+
+    (void)host->checkRemembered();
+    const AXNode second = host->open(button, "Home");
+    EXPECT_FALSE(second.isSameElement(first));
+    const auto again = host->findItem(uppercase, second);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->isGone());
+    EXPECT_FALSE(again->isSameElement(*item));
     host->escape();
     EXPECT_TRUE(poll(clock, kKeyboardPopupWaitMs, kPollIntervalMs, [&] { return host->popupWindows().empty(); }));
 }
