@@ -5,6 +5,8 @@
 
 #include "VelloquartCore/Local/FileSystemFolders.h"
 #include "velloquart/Command.h"
+#include "velloquart/KeymapSource.h"
+#include "velloquart/SimulatedSession.h"
 #include "velloquart/Tour.h"
 
 #include "ProgramRun.h"
@@ -339,6 +341,67 @@ TEST(CommandLine, VerifyRunsEveryEntryDryAgainstAFreshApplication) {
     EXPECT_NE(builtIn.out.find("# powerpoint\n"), std::string::npos);
     std::istringstream lines(builtIn.out);
     for (std::string line; std::getline(lines, line);) EXPECT_FALSE(line.starts_with("fail ")) << line;
+}
+
+TEST(CommandLine, VerifyTimingsFollowEachEntryWithItsRequestsAndMillisecondsAndChangeNothingElse) {
+    const std::vector<std::vector<std::string>> verifies = {
+        {"verify",
+         "--keymap",
+         kFixtures + "/office.keys",
+         "--app-model",
+         velloquart::testing::fixturesFolder().string() + "/Executor/office.json"},
+        {"verify", "--app", "excel", "--app", "powerpoint"},
+    };
+    std::vector<velloquart::testing::TimedVerify> splits;
+    for (const auto& args : verifies) {
+        const auto plain = runVelloquart(args);
+        auto withTimings = args;
+        withTimings.push_back("--timings");
+        const auto timed = runVelloquart(withTimings);
+        const auto split = velloquart::testing::splitTimings(timed.out);
+        EXPECT_EQ(timed.status, plain.status);
+        EXPECT_EQ(split.plain, plain.out);
+        ASSERT_FALSE(split.entries.empty());
+        for (const auto& [keys, timing] : split.entries) {
+            ASSERT_TRUE(timing) << keys;
+            EXPECT_EQ(timing->keys, keys);
+        }
+        splits.push_back(split);
+    }
+
+    // An entry that walks the tree asks for something; a dry run posts no keys and asks nothing.
+    for (const auto& [keys, timing] : splits.front().entries) {
+        ASSERT_TRUE(timing);
+        if (keys == "E S") {
+            EXPECT_EQ(timing->requests, 0);
+        } else {
+            EXPECT_GT(timing->requests, 0) << keys;
+        }
+    }
+}
+
+TEST(CommandLine, AnEntrysCostIsWhatItsApplicationCountedWhileItWasTypedOnItsClock) {
+    const auto model =
+        velloquart::cli::modelFor("excel", velloquart::testing::fixturesFolder().string() + "/Executor/office.json");
+    const auto keymap = velloquart::cli::parseKeymapFile(kFixtures + "/office.keys", std::nullopt, false);
+    const auto entry = keymap->root()->child("H")->child("O")->child("I");
+    ASSERT_TRUE(entry);
+    velloquart::cli::SimulatedSession session(model, *keymap, true);
+    auto& gate = session.office().requests();
+    constexpr double kLatency = 0.005;
+    gate.setLatency(kLatency);
+    // Typed twice on one application: the second costs only what was counted after the first.
+    std::size_t counted = 0;
+    for (int round = 0; round < 2; ++round) {
+        const auto [result, cost] = session.typeSlowlyMeasured(*entry);
+        EXPECT_TRUE(result.ok);
+        EXPECT_EQ(cost.requests, gate.total() - counted) << round;
+        EXPECT_GT(cost.requests, 0U) << round;
+        // Every request spent the latency on the clock, H and H O's openings included.
+        EXPECT_GE(cost.ms, static_cast<std::int64_t>(cost.requests * kLatency * 1000)) << round;
+        EXPECT_GE(cost.ms, result.ms) << round;
+        counted = gate.total();
+    }
 }
 
 TEST(CommandLine, ExecPerformsAnEntryForRealAndShowsTheCommands) {

@@ -4,6 +4,7 @@
 // lock a `Request` takes, which also sets the time-out that holds for that request.
 #include <atspi/atspi.h>
 
+#include <cstdint>
 #include <mutex>
 
 namespace velloquart::atspi {
@@ -15,7 +16,8 @@ inline constexpr double kMaxTimeoutSeconds = 2147483.0;
 
 class Request {
 public:
-    // `seconds` <= 0: the library's default. Initialises libatspi on first use.
+    // `seconds` <= 0: the library's default. Initialises libatspi on first use. Counted as one
+    // request, whether the bus answers or not.
     explicit Request(double seconds);
     Request(const Request&) = delete;
     Request& operator=(const Request&) = delete;
@@ -30,5 +32,9 @@ private:
 
 // Held by whatever releases libatspi objects outside a request.
 std::recursive_mutex& libraryMutex();
+
+// The requests this process has made since it started: one per seam call, so that a batched read is
+// one request, as the application counts it on the Mac (it is a D-Bus call per attribute here).
+std::uint64_t requestsMade();
 
 }  // namespace velloquart::atspi

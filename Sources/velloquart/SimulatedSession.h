@@ -22,6 +22,11 @@ public:
 
     Executor& executor() override { return executor_; }
     std::vector<std::string> commandLog() const override { return office_.commandLog(); }
+    // The simulated application's own count; no bus carries its requests.
+    std::uint64_t requestsMade() const override { return office_.requests().total(); }
+
+    // The application the session runs on, for its faults and counts.
+    sim::SimOffice& office() { return office_; }
 
 private:
     sim::SimDesktop desk_;

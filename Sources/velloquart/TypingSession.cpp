@@ -9,6 +9,15 @@ ExecResult TypingSession::typeSlowly(const KeyNode& entry) {
     return executor().run(entry);
 }
 
+std::pair<ExecResult, TypingSession::Cost> TypingSession::typeSlowlyMeasured(const KeyNode& entry) {
+    const Clock& clock = executor().host().clock();
+    const std::uint64_t before = requestsMade();
+    const double start = clock.now();
+    ExecResult result = typeSlowly(entry);
+    const Cost cost{requestsMade() - before, static_cast<std::int64_t>((clock.now() - start) * 1000.0)};
+    return {std::move(result), cost};
+}
+
 std::vector<TypingSession::TypedKey> TypingSession::type(const Keymap::Ptr& keymap,
                                                          const std::vector<std::string>& keys) {
     std::vector<TypedKey> typed;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velloquart::cli {
@@ -24,9 +25,21 @@ public:
     // one tells nothing of the kind.
     virtual std::vector<std::string> commandLog() const = 0;
 
+    // The accessibility requests the session has made of its application so far, as the application
+    // counts them (a batched read is one).
+    virtual std::uint64_t requestsMade() const = 0;
+
     // Performs the entry as the controller does: each node above it is opened first, as if the
     // user typed the keys one by one, then the entry runs.
     ExecResult typeSlowly(const KeyNode& entry);
+
+    // What typing one entry slowly cost: the requests it made, and the time on the application's
+    // clock from its first key to its end.
+    struct Cost {
+        std::uint64_t requests = 0;
+        std::int64_t ms = 0;
+    };
+    std::pair<ExecResult, Cost> typeSlowlyMeasured(const KeyNode& entry);
 
     // What one typed key did, and the result when it completed an entry.
     struct TypedKey {

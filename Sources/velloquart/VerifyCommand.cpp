@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <utility>
 
 namespace velloquart::cli {
 namespace {
@@ -17,53 +19,63 @@ struct Tally {
     int failed = 0;
 };
 
-// Runs one entry, dry, on an application as a fresh one shows it.
-using RunEntry = std::function<ExecResult(const KeyNode&)>;
+// Runs one entry, dry, on an application as a fresh one shows it, and says what it cost.
+using RunEntry = std::function<std::pair<ExecResult, TypingSession::Cost>(const KeyNode&)>;
 
-ExecResult typedOn(TypingSession& session, const KeyNode& entry) {
-    return entry.parent() ? session.typeSlowly(entry) : session.executor().run(entry);
+// One line a run entry: its result, then with `timings` what it cost.
+struct Report {
+    std::ostream& out;
+    bool timings = false;
+};
+
+void timingLine(std::ostream& out, const std::string& keys, const TypingSession::Cost& cost) {
+    out << text::escapedForTerminal("time " + keys + ": " + std::to_string(cost.requests) + " requests, " +
+                                    std::to_string(cost.ms) + " ms")
+        << '\n';
 }
 
-void verifyEntry(std::ostream& out, const RunEntry& run, const KeyNode& entry, const std::string& keys, Tally& tally) {
-    const ExecResult result = run(entry);
+void verifyEntry(const Report& report, const RunEntry& run, const KeyNode& entry, const std::string& keys,
+                 Tally& tally) {
+    const auto [result, cost] = run(entry);
     if (result.ok) {
         ++tally.passed;
-        out << "ok " << text::escapedForTerminal(keys) << '\n';
+        report.out << "ok " << text::escapedForTerminal(keys) << '\n';
     } else {
         ++tally.failed;
-        out << text::escapedForTerminal("fail " + keys + ": " +
-                                        (result.errors.empty() ? "no steps ran" : result.errors.back()))
-            << '\n';
+        report.out << text::escapedForTerminal("fail " + keys + ": " +
+                                               (result.errors.empty() ? "no steps ran" : result.errors.back()))
+                   << '\n';
     }
+    if (report.timings) timingLine(report.out, keys, cost);
 }
 
-void verifyKeymap(std::ostream& out, const Keymap& keymap, const RunEntry& run, Tally& tally) {
+void verifyKeymap(const Report& report, const Keymap& keymap, const RunEntry& run, Tally& tally) {
     for (const auto& node : keymap.root()->allNodes()) {
-        if (!node->alternatives.empty()) verifyEntry(out, run, *node, joinKeys(node->path()), tally);
+        if (!node->alternatives.empty()) verifyEntry(report, run, *node, joinKeys(node->path()), tally);
     }
-    for (const auto& [combo, chord] : keymap.chords) verifyEntry(out, run, *chord, "CHORD " + combo, tally);
+    for (const auto& [combo, chord] : keymap.chords) verifyEntry(report, run, *chord, "CHORD " + combo, tally);
 }
 
-void verifySimulated(std::ostream& out, const sim::OfficeModel& model, const Keymap& keymap, Tally& tally) {
+void verifySimulated(const Report& report, const sim::OfficeModel& model, const Keymap& keymap, Tally& tally) {
     verifyKeymap(
-        out,
+        report,
         keymap,
         [&](const KeyNode& entry) {
             SimulatedSession session(model, keymap, true);
-            return typedOn(session, entry);
+            return session.typeSlowlyMeasured(entry);
         },
         tally);
 }
 
-void verifyLive(std::ostream& out, const LiveApplication& application, const Keymap& keymap, Tally& tally) {
+void verifyLive(const Report& report, const LiveApplication& application, const Keymap& keymap, Tally& tally) {
     const auto session = openLiveSession(application, keymap, true);
     verifyKeymap(
-        out,
+        report,
         keymap,
         [&](const KeyNode& entry) {
-            ExecResult result = typedOn(*session, entry);
+            auto measured = session->typeSlowlyMeasured(entry);
             session->restore();
-            return result;
+            return measured;
         },
         tally);
 }
@@ -75,6 +87,7 @@ void addVerifyCommand(CLI::App& app, Runner& runner, std::ostream& out) {
         std::vector<std::string> apps;
         std::optional<std::string> keymap, model, live;
         bool trusted = false;
+        bool timings = false;
     };
     auto options = std::make_shared<Options>();
     auto* command = app.add_subcommand(
@@ -85,20 +98,25 @@ void addVerifyCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     addTrustedFlag(*command, options->trusted, keymapOption);
     command->add_option("--app-model", options->model, "Simulated application model (JSON) to verify against");
     addLiveOption(*command, options->live);
+    command->add_flag("--timings",
+                      options->timings,
+                      "After each entry, a line with the accessibility requests it made and the milliseconds it "
+                      "took");
     command->callback([&runner, &out, options] {
         if (options->keymap && options->apps.size() > 1) throw UsageError("--keymap goes with at most one --app");
         const LiveApplication* live =
             options->live ? &liveApplicationFor(*options->live, !options->apps.empty(), options->model) : nullptr;
         runner = [&out, options, live] {
             Tally tally;
+            const Report report{out, options->timings};
             if (live) {
                 const auto keymap = options->keymap ? parseKeymapFile(*options->keymap, std::nullopt, options->trusted)
                                                     : loadAppKeymap(live->keymap, {});
-                verifyLive(out, *live, *keymap, tally);
+                verifyLive(report, *live, *keymap, tally);
             } else if (options->keymap) {
                 const auto keymap = parseKeymapFile(*options->keymap, std::nullopt, options->trusted);
                 const std::string appName = options->apps.empty() ? appOfFile(*options->keymap) : options->apps.front();
-                verifySimulated(out, modelFor(appName, options->model), *keymap, tally);
+                verifySimulated(report, modelFor(appName, options->model), *keymap, tally);
             } else {
                 const auto apps =
                     options->apps.empty() ? std::vector<std::string>{"excel", "powerpoint"} : options->apps;
@@ -106,7 +124,7 @@ void addVerifyCommand(CLI::App& app, Runner& runner, std::ostream& out) {
                     const auto keymap = loadAppKeymap(name, {});
                     const auto model = modelFor(name, options->model);
                     if (apps.size() > 1) out << "# " << name << '\n';
-                    verifySimulated(out, model, *keymap, tally);
+                    verifySimulated(report, model, *keymap, tally);
                 }
             }
             out << tally.passed << " passed, " << tally.failed << " failed\n";

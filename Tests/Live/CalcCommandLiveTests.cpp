@@ -1,7 +1,8 @@
 // The tool's `--live calc` against the live Calc of `make test-live`: `verify` runs every entry of
 // the built-in LibreOffice keymap dry and leaves Calc as it found it; `exec` performs H 1 (Bold is
 // read back), H FD (its dialog opens; the test closes it again with its Close button) and H O I
-// (column A widens to its text, through the Format menu and the dialog's OK).
+// (column A widens to its text, through the Format menu and the dialog's OK); `verify --timings`
+// gives each entry its requests and milliseconds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +100,22 @@ TEST_F(CalcCommandLive, VerifyPassesEveryEntryOfTheBuiltInKeymapAndLeavesCalcSho
     EXPECT_TRUE(becomes([&] { return host->selectedTabName() == "Insert"; })) << host->selectedTabName().value_or("");
     EXPECT_TRUE(host->popupWindows().empty());
     (void)host->selectTab("Home");  // as the other live tests find Calc
+}
+
+TEST_F(CalcCommandLive, VerifyTimingsGiveEveryEntryItsRequestsAndMilliseconds) {
+    const auto run = runVelloquart({"verify", "--live", "calc", "--timings"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const auto split = testing::splitTimings(run.out);
+    EXPECT_TRUE(split.plain.ends_with(" passed, 0 failed\n")) << split.plain;
+    ASSERT_FALSE(split.entries.empty());
+    for (const auto& [entry, timing] : split.entries) {
+        ASSERT_TRUE(timing) << entry;
+        EXPECT_EQ(timing->keys, entry);
+        // Each entry reads the ribbon at least.
+        EXPECT_GT(timing->requests, 0) << entry;
+        EXPECT_LT(timing->ms, kEntryBudgetMs) << entry;
+    }
+    (void)host->selectTab("Home");
 }
 
 TEST_F(CalcCommandLive, ExecHOneTurnsBoldOnAndOffAndPrintsItsResult) {

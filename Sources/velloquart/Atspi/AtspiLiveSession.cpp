@@ -1,5 +1,6 @@
 // Live sessions over AT-SPI and XTest: the application found on the accessibility bus by the keymap's
 // bundle (its AT-SPI name), keys posted to the display, real time, and no scripts.
+#include "VelloquartAtspi/AtspiBus.h"
 #include "VelloquartAtspi/AtspiSystem.h"
 #include "VelloquartAtspi/AtspiWorkspace.h"
 #include "VelloquartAtspi/XTestKeyPoster.h"
@@ -25,6 +26,8 @@ public:
     }
 
     Executor& executor() override { return executor_; }
+    // The process's: this session is the only one on the bus in it.
+    std::uint64_t requestsMade() const override { return atspi::requestsMade(); }
 
     void restore() override {
         executor_.closeStrayPopups();
