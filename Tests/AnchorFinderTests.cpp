@@ -328,6 +328,8 @@ TEST(AppDisplayName, OnlyTheExactBundleIdentifiersHaveTheirOwnNames) {
         {"com.microsoft.PowerPoint", "Office"},
         {"com.microsoft.excel", "Office"},
         {"com.microsoft.Outlook", "Office"},
+        {"soffice", "LibreOffice"},
+        {"soffice.bin", "Office"},
         {"", "Office"},
     };
     for (const auto& [bundleID, name] : cases) {

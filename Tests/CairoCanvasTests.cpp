@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,26 @@ TEST(PngImage, WritesAPngFileAndSaysWhyItCannot) {
     const auto why = image.writePng(nowhere);
     ASSERT_TRUE(why);
     EXPECT_EQ(*why, "cannot write '" + nowhere + "': No such file or directory");
+}
+
+// A capture of the screen becomes a picture: opaque pixels row by row from the top, the top byte of
+// each word not read as alpha, and what the pixels do not reach left transparent.
+TEST(PngImage, MadeOfOpaquePixelsRowByRowFromTheTop) {
+    const std::vector<std::uint32_t> pixels = {0x00FF0000, 0x7F00FF00, 0xFF0000FF, 0x00336699, 0x00FFFFFF};
+    const PngImage image(2, 3, pixels);
+    const std::pair<std::pair<int, int>, Color> cases[] = {
+        {{0, 0}, {1, 0, 0, 1}},
+        {{1, 0}, {0, 1, 0, 1}},
+        {{0, 1}, {0, 0, 1, 1}},
+        {{1, 1}, {0x33 / 255.0, 0x66 / 255.0, 0x99 / 255.0, 1}},
+        // The third row has one pixel of two: it is not copied in part.
+        {{0, 2}, Color::clear()},
+        {{1, 2}, Color::clear()},
+    };
+    for (const auto& [at, expected] : cases) {
+        SCOPED_TRACE(::testing::Message() << "column " << at.first << ", row " << at.second);
+        expectColor(image.pixel(at.first, at.second), expected);
+    }
 }
 
 ssize_t diskFull(int /*fd*/, const void* /*bytes*/, std::size_t /*count*/) {

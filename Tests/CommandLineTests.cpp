@@ -210,6 +210,8 @@ TEST(CommandLine, MessagesSayWhatIsWrong) {
     const std::string fifo = (scratch.path / "excel.keys").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string huge = scratch.write("huge.keys", std::string((1 << 20) + 1, '#'));
+    const std::string pictures = (scratch.path / "pictures").string();
+    const std::string plain = scratch.write("plain", "not a folder");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"frobnicate"},
          "unknown command 'frobnicate' (commands: show, check, try, demo, verify, exec, simulate, search)"},
@@ -232,12 +234,24 @@ TEST(CommandLine, MessagesSayWhatIsWrong) {
         {{"verify", "--live", "calc", "--app", "excel"}, "--live names the application: --app does not go with it"},
         {{"exec", "--live", "calc", "--app", "excel", "H", "1"},
          "--live names the application: --app does not go with it"},
+        // --png pictures a live session; everything that can be known beforehand is checked before
+        // the folder is made and the application looked for.
+        {{"exec", "--app", "excel", "--png", pictures, "H", "1"},
+         "--png pictures a live application and needs --live NAME (pictures of the simulated desktop: velloquart "
+         "simulate --png)"},
+        {{"exec", "--live", "calc", "--png", pictures, "CHORD", "ctrl+b"},
+         "--png pictures keys typed into a KeyTip session, and a CHORD types none"},
+        {{"exec", "--live", "calc", "--png", pictures, "H", "Z"}, "'Z' matches no key after 'H'"},
+        {{"exec", "--live", "calc", "--png", pictures, "H", "1", "2"}, "'2' matches no key after 'H 1'"},
+        {{"exec", "--live", "calc", "--png", plain + "/pictures", "H"},
+         "cannot make the folder '" + plain + "/pictures': Not a directory"},
     };
     for (const auto& [args, message] : cases) {
         const auto run = velloquartProcess(args);
         EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
         EXPECT_EQ(run.err, "velloquart: " + message + "\n");
     }
+    EXPECT_FALSE(fs::exists(pictures));
 }
 
 TEST(CommandLine, CheckReportsUserFilesTheApplicationWouldSkip) {

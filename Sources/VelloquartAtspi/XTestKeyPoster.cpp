@@ -7,23 +7,16 @@
 
 #include <vector>
 
+#include "VelloquartAtspi/XConnection.h"
 #include "VelloquartAtspi/XKeySyms.h"
 #include "VelloquartCore/Keys/KeyVocabulary.h"
 
 namespace velloquart::atspi {
 
-struct XTestKeyPoster::Connection {
-    explicit Connection(Display* opened) : display(opened) {}
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() { XCloseDisplay(display); }
-    Display* const display;
-};
-
 XTestKeyPoster::XTestKeyPoster() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return;
-    connection_ = std::make_unique<Connection>(display);
+    connection_ = std::make_unique<XConnection>(display);
     int eventBase = 0;
     int errorBase = 0;
     int major = 0;

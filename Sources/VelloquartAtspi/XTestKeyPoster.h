@@ -11,6 +11,8 @@
 
 namespace velloquart::atspi {
 
+struct XConnection;  // the display (XConnection.h), whose Xlib stays out of this header
+
 class XTestKeyPoster final : public KeyEventPoster {
 public:
     // Opens the display DISPLAY names; `available()` tells whether it could, and has XTest.
@@ -27,11 +29,10 @@ public:
     void postToPid(std::int32_t pid, const KeyEvent& event) override;
 
 private:
-    struct Connection;  // the display; kept out of this header with Xlib's macros
     void fake(unsigned long keysym, bool down);
 
     std::mutex mutex_;
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<XConnection> connection_;
 };
 
 }  // namespace velloquart::atspi

@@ -12,6 +12,22 @@ PngImage::PngImage(int width, int height)
       cairo_(cairo_create(surface_.get())),
       canvas_(cairo_.get(), height) {}
 
+PngImage::PngImage(int width, int height, std::span<const std::uint32_t> pixels) : PngImage(width, height) {
+    cairo_surface_flush(surface_.get());
+    unsigned char* data = cairo_image_surface_get_data(surface_.get());
+    if (!data || width <= 0) return;
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface_.get()));
+    const auto columns = static_cast<std::size_t>(width);
+    for (std::size_t row = 0; row < static_cast<std::size_t>(height) && (row + 1) * columns <= pixels.size(); ++row) {
+        for (std::size_t column = 0; column < columns; ++column) {
+            // Opaque, so premultiplying changes nothing: a native-endian word, alpha on top.
+            const std::uint32_t word = 0xFF000000u | pixels[row * columns + column];
+            std::memcpy(data + row * stride + column * 4, &word, 4);
+        }
+    }
+    cairo_surface_mark_dirty(surface_.get());
+}
+
 Color PngImage::pixel(int column, int row) const {
     if (column < 0 || row < 0 || column >= width_ || row >= height_) return Color::clear();
     cairo_surface_flush(surface_.get());

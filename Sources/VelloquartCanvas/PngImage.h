@@ -1,8 +1,10 @@
 #pragma once
 // A picture in memory (32-bit ARGB, transparent at first) with a canvas on it, written out as a PNG
 // file. One thread at a time.
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "VelloquartApp/Platform/Color.h"
@@ -16,6 +18,9 @@ class PngImage {
 public:
     // In pixels, which are points: the picture is at 1×.
     PngImage(int width, int height);
+    // A picture of opaque pixels, `height` rows of `width` from the top-left, each 0xRRGGBB in the
+    // low bytes of its word (the top byte is not read); missing pixels stay transparent.
+    PngImage(int width, int height, std::span<const std::uint32_t> pixels);
     PngImage(const PngImage&) = delete;
     PngImage& operator=(const PngImage&) = delete;
 

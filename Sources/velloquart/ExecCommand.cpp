@@ -1,11 +1,13 @@
 // `velloquart exec`: one entry performed for real on a freshly started simulated application, or on
-// the live one.
+// the live one; on the live one, with --png, pictures of the screen with the HUD and badges on it.
 #include "Command.h"
 #include "KeymapSource.h"
+#include "LivePictures.h"
 #include "LiveSession.h"
 #include "SimulatedSession.h"
 #include "VelloquartCore/Keymap/KeymapParser.h"
 #include "VelloquartCore/Text/Escaping.h"
+#include "VelloquartSession/Picture/Screenshots.h"
 
 #include <memory>
 #include <ostream>
@@ -20,10 +22,17 @@ void printResult(std::ostream& out, const ExecResult& result) {
     for (const auto& error : result.errors) out << "error " << text::escapedForTerminal(error) << '\n';
 }
 
+bool isChord(const std::vector<std::string>& keys) { return keys.size() == 2 && keys[0] == "CHORD"; }
+
+// A key that matched nothing after the keys typed before it.
+UsageError unknownKey(const SequenceEngine::Outcome& outcome, const std::vector<std::string>& typed) {
+    return UsageError("'" + outcome.letters() + "' matches no key after '" + joinKeys(typed) + "'");
+}
+
 // Types the keys as a user would and performs what they select; the results, in order.
 std::vector<ExecResult> typeKeys(TypingSession& session, const Keymap::Ptr& keymap,
                                  const std::vector<std::string>& keys) {
-    if (keys.size() == 2 && keys[0] == "CHORD") {
+    if (isChord(keys)) {
         const auto chord = keymap->chords.find(KeymapParser::normalizeCombo(keys[1]));
         if (chord == keymap->chords.end()) throw UsageError("no chord " + keys[1] + " in the keymap");
         return {session.executor().run(*chord->second)};
@@ -31,9 +40,7 @@ std::vector<ExecResult> typeKeys(TypingSession& session, const Keymap::Ptr& keym
     std::vector<ExecResult> results;
     std::vector<std::string> typed;
     for (auto& step : session.type(keymap, keys)) {
-        if (step.outcome.kind() == SequenceEngine::Outcome::Kind::invalid) {
-            throw UsageError("'" + step.outcome.letters() + "' matches no key after '" + joinKeys(typed) + "'");
-        }
+        if (step.outcome.kind() == SequenceEngine::Outcome::Kind::invalid) throw unknownKey(step.outcome, typed);
         if (step.result) results.push_back(std::move(*step.result));
         if (!step.outcome.path().empty()) typed = step.outcome.path();
     }
@@ -41,12 +48,39 @@ std::vector<ExecResult> typeKeys(TypingSession& session, const Keymap::Ptr& keym
     return results;
 }
 
+// Throws UsageError, as typing them would, when one of the keys matches nothing; nothing is run.
+void requireKnownKeys(const Keymap::Ptr& keymap, const std::vector<std::string>& keys) {
+    SequenceEngine engine(keymap);
+    std::vector<std::string> typed;
+    for (const auto& key : keys) {
+        const auto outcome = engine.input(key);
+        if (outcome.kind() == SequenceEngine::Outcome::Kind::invalid) throw unknownKey(outcome, typed);
+        if (!outcome.path().empty()) typed = outcome.path();
+    }
+}
+
+// `--png DIR`: the keys typed into a KeyTip session on the live application with a picture after
+// each; the entries they run printed as they end. The folder is made before the application is
+// looked for.
+int runWithPictures(std::ostream& out, const LiveApplication& live, const Keymap::Ptr& keymap,
+                    const std::vector<std::string>& keys, const std::string& folder) {
+    requireKnownKeys(keymap, keys);
+    session::Screenshots pictures(folder, true);
+    const auto session = openLiveSession(live, *keymap, false);
+    bool ok = true;
+    typeWithPictures(*session, keymap, keys, pictures, [&](const ExecResult& result) {
+        printResult(out, result);
+        ok = result.ok;
+    });
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 void addExecCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     struct Options {
         KeymapChoice keymap;
-        std::optional<std::string> model, live;
+        std::optional<std::string> model, live, pictures;
         std::vector<std::string> keys;
     };
     auto options = std::make_shared<Options>();
@@ -55,8 +89,20 @@ void addExecCommand(CLI::App& app, Runner& runner, std::ostream& out) {
     options->keymap.addTo(*command, "--keymap");
     command->add_option("--app-model", options->model, "Simulated application model (JSON)");
     addLiveOption(*command, options->live);
+    command->add_option("--png",
+                        options->pictures,
+                        "With --live: folder for pictures of the screen with the HUD and badges drawn on it, "
+                        "one when the session starts and one after each key");
     command->add_option("keys", options->keys, "The keys, one per argument (or CHORD and a combination)")->required();
     command->callback([&runner, &out, options] {
+        if (options->pictures && !options->live) {
+            throw UsageError(
+                "--png pictures a live application and needs --live NAME (pictures of the simulated "
+                "desktop: velloquart simulate --png)");
+        }
+        if (options->pictures && isChord(options->keys)) {
+            throw UsageError("--png pictures keys typed into a KeyTip session, and a CHORD types none");
+        }
         const LiveApplication* live =
             options->live ? &liveApplicationFor(*options->live, options->keymap.app.has_value(), options->model)
                           : nullptr;
@@ -64,6 +110,7 @@ void addExecCommand(CLI::App& app, Runner& runner, std::ostream& out) {
         options->keymap.require("exec", "--keymap");
         runner = [&out, options, live] {
             const auto keymap = options->keymap.load();
+            if (options->pictures) return runWithPictures(out, *live, keymap, options->keys, *options->pictures);
             std::unique_ptr<TypingSession> session;
             if (live) {
                 session = openLiveSession(*live, *keymap, false);

@@ -3,6 +3,7 @@
 // where the platform has the seams for it (AT-SPI on Linux); elsewhere asking for one is a usage error.
 #include "LiveApplications.h"
 #include "TypingSession.h"
+#include "VelloquartCanvas/PngImage.h"
 
 #include <memory>
 
@@ -15,6 +16,8 @@ public:
     // Leaves the application as the session found it: the popups still open closed, the tab it
     // showed shown again. Throws ExecError when the tab cannot be shown again.
     virtual void restore() = 0;
+    // The whole screen the application is on, as it is now. Throws when it cannot be read.
+    virtual std::unique_ptr<PngImage> captureScreen() = 0;
 };
 
 // The session on the running application the keymap names (its first @bundle). Throws UsageError

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,9 +25,12 @@ namespace {
 }
 
 TEST(LiveCommandDeathTest, WithoutAnAccessibilityBusVerifyAndExecSaySoWithStatusTwo) {
+    const auto pictures =
+        std::filesystem::temp_directory_path() / ("velloquart-live-pictures-" + std::to_string(std::random_device{}()));
     const std::vector<std::vector<std::string>> cases = {
         {"verify", "--live", "calc"},
         {"exec", "--live", "calc", "H", "1"},
+        {"exec", "--live", "calc", "--png", pictures.string(), "H"},
     };
     for (const auto& args : cases) {
         EXPECT_EXIT(runWithoutABus(args),
@@ -34,6 +39,9 @@ TEST(LiveCommandDeathTest, WithoutAnAccessibilityBusVerifyAndExecSaySoWithStatus
                     "in its environment\n$")
             << ::testing::PrintToString(args);
     }
+    // Made before the application was looked for, and left empty.
+    EXPECT_TRUE(std::filesystem::is_directory(pictures) && std::filesystem::is_empty(pictures));
+    std::filesystem::remove_all(pictures);
 }
 
 }  // namespace

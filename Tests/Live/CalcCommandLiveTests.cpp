@@ -2,18 +2,27 @@
 // the built-in LibreOffice keymap dry and leaves Calc as it found it; `exec` performs H 1 (Bold is
 // read back), H FD (its dialog opens; the test closes it again with its Close button) and H O I
 // (column A widens to its text, through the Format menu and the dialog's OK); `verify --timings`
-// gives each entry its requests and milliseconds.
+// gives each entry its requests and milliseconds; `exec --png` pictures the screen with the HUD and
+// the tabs' badges drawn where AT-SPI puts Calc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "../ProgramRun.h"
 #include "LiveCalcHost.h"
+#include "VelloquartApp/Overlay/BadgeGeometry.h"
+#include "VelloquartApp/Overlay/OverlayStyle.h"
 #include "VelloquartAtspi/AtspiBus.h"
 #include "VelloquartAtspi/AtspiElement.h"
+#include "VelloquartAtspi/XScreenCapture.h"
+#include "VelloquartCanvas/PangoTextMetrics.h"
+#include "VelloquartCanvas/PngImage.h"
 #include "VelloquartCore/AXKit/Timing.h"
 #include "VelloquartCore/Keymap/KeymapLoader.h"
 #include "VelloquartCore/Local/FileSystemFolders.h"
@@ -174,6 +183,94 @@ TEST_F(CalcCommandLive, ExecHOIWidensColumnAToTheTextOfA1ThroughTheFormatMenusDi
     host->postKeys("cmd+z");
     EXPECT_TRUE(becomes([&] { return columnAWidth(*grid) == before; }));
     host->postKeys("cmd+z");
+}
+
+// A pixel of a capture, as the pictures' pixels read.
+Color colorAt(const ScreenPixels& screen, int column, int row) {
+    const std::uint32_t pixel = screen.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(screen.width) +
+                                              static_cast<std::size_t>(column)];
+    const auto channel = [&](int shift) { return static_cast<double>((pixel >> shift) & 0xFF) / 255; };
+    return {channel(16), channel(8), channel(0), 1};
+}
+
+// `color` drawn over `under` as cairo draws it, within a step of eight bits.
+bool drawnOver(const Color& seen, const Color& color, const Color& under) {
+    const auto near = [&](double a, double b, double c) {
+        return std::abs(a - (b * color.alpha + c * (1 - color.alpha))) <= 2.5 / 255;
+    };
+    return near(seen.red, color.red, under.red) && near(seen.green, color.green, under.green) &&
+           near(seen.blue, color.blue, under.blue);
+}
+
+std::string describe(const Color& color) {
+    return std::to_string(color.red) + " " + std::to_string(color.green) + " " + std::to_string(color.blue);
+}
+
+TEST_F(CalcCommandLive, ExecWithPngDrawsTheHudAndTheTabsBadgesWhereCalcIsOnTheScreen) {
+    (void)host->selectTab("Home");
+    ASSERT_TRUE(becomes([&] { return host->selectedTabName() == "Home"; }));
+    const auto home = host->tab("Home");
+    ASSERT_TRUE(home);
+    const auto tab = home->frame();
+    const auto window = host->windowFrame();
+    ASSERT_TRUE(tab && window);
+    // Typing H on Home changes nothing on screen: what lies under the overlay is this.
+    const ScreenPixels bare = XScreenCapture().capture();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("velloquart-live-pictures-" + std::to_string(std::random_device{}()));
+
+    const auto run = runVelloquart({"exec", "--live", "calc", "--png", folder.string(), "H"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");  // H runs no entry
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"001-tap-option.png", "002-type-h.png"}));
+    const auto tapped = PngImage::readPng((folder / "001-tap-option.png").string());
+    const auto typed = PngImage::readPng((folder / "002-type-h.png").string());
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(tapped && typed);
+    for (const auto* picture : {tapped.get(), typed.get()}) {
+        ASSERT_EQ(picture->width(), bare.width);
+        ASSERT_EQ(picture->height(), bare.height);
+    }
+
+    // The Home tab's badge, where the overlay places it on the tab's frame: its fill just inside its
+    // left and right edges, and its key's ink, over what Calc shows there.
+    const Size key = PangoTextMetrics().measure("H", overlay_style::kBadgeFont);
+    const AXRect badge = badgeFrame(*tab, Overlay::ControlKind::tab, key);
+    const int middle = static_cast<int>(badge.y + badge.height / 2);
+    for (const int column : {static_cast<int>(badge.x + 2.5), static_cast<int>(badge.x + badge.width - 2.5)}) {
+        const Color seen = tapped->pixel(column, middle);
+        EXPECT_TRUE(drawnOver(seen, overlay_style::kLightBadge.fill, colorAt(bare, column, middle)))
+            << "badge at " << column << "," << middle << ": " << describe(seen);
+    }
+    int inked = 0;
+    for (int row = static_cast<int>(badge.y); row < static_cast<int>(badge.y + badge.height); ++row) {
+        for (int column = static_cast<int>(badge.x); column < static_cast<int>(badge.x + badge.width); ++column) {
+            const Color seen = tapped->pixel(column, row);
+            const Color under = colorAt(bare, column, row);
+            if (std::abs(seen.red - under.red) + std::abs(seen.green - under.green) + std::abs(seen.blue - under.blue) >
+                0.75) {
+                ++inked;
+            }
+        }
+    }
+    EXPECT_GE(inked, 10) << "the key's letter and the badge's outline";
+
+    // The HUD, 16 points in from the window's left and 200 below its top, in both pictures; after H
+    // the tab's badge is gone.
+    const int hudColumn = static_cast<int>(window->x) + 16 + 4;
+    const int hudRow = static_cast<int>(window->y) + 200 + 12;
+    for (const auto* picture : {tapped.get(), typed.get()}) {
+        const Color seen = picture->pixel(hudColumn, hudRow);
+        EXPECT_TRUE(drawnOver(seen, overlay_style::kHudBackground, colorAt(bare, hudColumn, hudRow)))
+            << "HUD at " << hudColumn << "," << hudRow << ": " << describe(seen);
+    }
+    const int badgeColumn = static_cast<int>(badge.x + 2.5);
+    EXPECT_TRUE(drawnOver(typed->pixel(badgeColumn, middle), Color::clear(), colorAt(bare, badgeColumn, middle)));
+    EXPECT_TRUE(becomes([&] { return host->selectedTabName() == "Home"; }));
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 namespace velloquart {
 
-// "Excel", "PowerPoint" or "Word" for exactly their bundle identifiers; "Office" for any other.
+// "Excel", "PowerPoint", "Word" or "LibreOffice" for exactly their bundle identifiers (LibreOffice's
+// name on the accessibility bus); "Office" for any other.
 std::string appDisplayName(const OfficeHost& host);
 
 }  // namespace velloquart

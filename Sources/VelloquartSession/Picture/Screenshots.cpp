@@ -72,10 +72,15 @@ void Screenshots::afterStep(const std::string& step, const Scene& scene) {
     if (!everyStep_) return;
     auto image = render(scene);
     if (last_ && last_->samePixels(*image)) return;
-    std::string number = std::to_string(++steps_);
-    number.insert(0, kStepDigits - std::min(kStepDigits, number.size()), '0');
-    write(*image, number + "-" + fileNameOf(step) + ".png");
+    afterStep(step, *image);
     last_ = std::move(image);
+}
+
+void Screenshots::afterStep(const std::string& step, const PngImage& picture) {
+    std::string number = std::to_string(steps_ + 1);
+    number.insert(0, kStepDigits - std::min(kStepDigits, number.size()), '0');
+    write(picture, number + "-" + fileNameOf(step) + ".png");
+    ++steps_;
 }
 
 void Screenshots::shot(const std::string& name, const Scene& scene) { write(*render(scene), name + ".png"); }

@@ -1,6 +1,7 @@
 #pragma once
 // The pictures `velloquart simulate --png DIR` writes: one after each step that changed the screen,
-// numbered in order and named after the step ("003-type-h.png"), and one per `shot NAME`.
+// numbered in order and named after the step ("003-type-h.png"), and one per `shot NAME`; and those
+// of `velloquart exec --live NAME --png DIR`, pictures of the real screen numbered the same way.
 #include "VelloquartApp/Platform/Panel.h"
 #include "VelloquartCanvas/PngImage.h"
 #include "VelloquartSession/Picture/DesktopPicture.h"
@@ -49,6 +50,9 @@ public:
     // when the picture cannot be written, or when it would pass a limit: the run stops there.
     void afterStep(const std::string& step, const Scene& scene);
     void shot(const std::string& name, const Scene& scene);
+    // A picture made elsewhere (of the real screen), numbered and named after `step` as the step
+    // pictures are, whatever it shows; throws as they do.
+    void afterStep(const std::string& step, const PngImage& picture);
 
     const std::filesystem::path& folder() const { return folder_; }
     std::size_t written() const { return written_; }

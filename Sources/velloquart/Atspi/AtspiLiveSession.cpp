@@ -3,6 +3,7 @@
 #include "VelloquartAtspi/AtspiBus.h"
 #include "VelloquartAtspi/AtspiSystem.h"
 #include "VelloquartAtspi/AtspiWorkspace.h"
+#include "VelloquartAtspi/XScreenCapture.h"
 #include "VelloquartAtspi/XTestKeyPoster.h"
 #include "VelloquartCore/Local/SteadyClock.h"
 #include "VelloquartCore/Local/UnavailableScriptRunner.h"
@@ -37,6 +38,12 @@ public:
         if (host.selectedTabName() != shownTab_) (void)host.selectTab(*shownTab_);
     }
 
+    std::unique_ptr<PngImage> captureScreen() override {
+        if (!screen_) screen_.emplace();
+        auto shot = screen_->capture();
+        return std::make_unique<PngImage>(shot.width, shot.height, shot.pixels);
+    }
+
 private:
     // Throws UsageError, saying what is missing, when the application cannot be reached.
     OfficeHost findHost(const LiveApplication& application, const Keymap& keymap) {
@@ -63,6 +70,8 @@ private:
     CycleState cycles_;
     Executor executor_;
     std::optional<std::string> shownTab_;  // the tab the application showed when the session began
+    // The display, opened by the first capture.
+    std::optional<atspi::XScreenCapture> screen_;
 };
 
 }  // namespace
