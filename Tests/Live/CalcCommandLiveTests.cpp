@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -125,6 +126,25 @@ TEST_F(CalcCommandLive, VerifyTimingsGiveEveryEntryItsRequestsAndMilliseconds) {
         EXPECT_LT(timing->ms, kEntryBudgetMs) << entry;
     }
     (void)host->selectTab("Home");
+}
+
+// On a bus where Calc runs, a keymap whose application is not running is told apart from a missing
+// bus or display: the application is named, and how to start Calc said.
+TEST_F(CalcCommandLive, ALiveKeymapWhoseApplicationIsNotOnTheBusIsAUsageErrorThatNamesIt) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("velloquart-absent-" + std::to_string(std::random_device{}()) + ".keys");
+    std::ofstream(file) << "@app Absent Sheets\n@bundle velloquart-absent-sheets\nH  Home  > ribbon Home\n"
+                           "H 1  Bold  = ribbon Home > Bold\n";
+    for (const auto& args : {std::vector<std::string>{"exec", "--live", "calc", "--keymap", file.string(), "H", "1"},
+                             std::vector<std::string>{"verify", "--live", "calc", "--keymap", file.string()}}) {
+        SCOPED_TRACE(args.front());
+        const auto run = runVelloquart(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("no running Absent Sheets on the accessibility bus: start one with"), std::string::npos)
+            << run.err;
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(CalcCommandLive, ExecHOneTurnsBoldOnAndOffAndPrintsItsResult) {
