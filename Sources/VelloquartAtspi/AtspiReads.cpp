@@ -11,6 +11,9 @@
 namespace velloquart::atspi {
 namespace {
 
+// What a toolbox item window is to the core (isItemWindow).
+constexpr SeamRole kItemWindow{"AXComboBox", ""};
+
 // How far below its main window an application's menu bar is looked for.
 constexpr int kMenuBarDepth = 5;
 
@@ -214,6 +217,16 @@ AXAttributeResult menuBar(AtspiAccessible* application, const Wrap& wrap) {
     return noValue();
 }
 
+// NOTE: a toolbox item window (Calc's Font Name, Font Size and Number Format Type) is a named panel
+// with an action over the field it stands for; focused, it gives the field the focus. To the core it
+// is that field's combo box, not a group to walk through.
+bool isItemWindow(AtspiAccessible* panel) {
+    if (!GRef<AtspiAction>::adopt(atspi_accessible_get_action_iface(panel))) return false;
+    GErrorSlot slot;
+    const auto name = takeString(atspi_accessible_get_name(panel, &slot.error));
+    return !slot.error && name && !name->empty();
+}
+
 }  // namespace
 
 bool isDefunct(AtspiAccessible* accessible) {
@@ -226,7 +239,7 @@ AXAttributeResult readAttribute(AtspiAccessible* accessible, std::string_view at
         GErrorSlot slot;
         const AtspiRole role = atspi_accessible_get_role(accessible, &slot.error);
         if (slot.error) return failed(slot);
-        const SeamRole seam = seamRole(role);
+        const SeamRole seam = role == ATSPI_ROLE_PANEL && isItemWindow(accessible) ? kItemWindow : seamRole(role);
         if (attribute == "AXRole") return answer(std::string(seam.role));
         if (seam.subrole.empty()) return unsupported();
         return answer(std::string(seam.subrole));

@@ -14,7 +14,8 @@ namespace velloquart::atspi {
 // Makes the seam's handle for an accessible met on the way (a child, the parent, a window).
 using Wrap = std::function<AXElementRef(GRef<AtspiAccessible>)>;
 
-//   AXRole, AXSubrole      the role table (AtspiRoles.h)
+//   AXRole, AXSubrole      the role table (AtspiRoles.h); a named panel with an action (a toolbox
+//                          item window over a field) is an AXComboBox
 //   AXTitle, AXDescription the accessible's name and description
 //   AXIdentifier           the accessible id (noValue when it has none)
 //   AXValue                a page tab list: the shown tab's name; a toggle or page tab: 1.0 when

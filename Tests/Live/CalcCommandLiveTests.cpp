@@ -1,9 +1,9 @@
 // The tool's `--live calc` against the live Calc of `make test-live`: `verify` runs every entry of
-// the built-in LibreOffice keymap dry and leaves Calc as it found it; `exec` performs H 1 (Bold is
-// read back), H FD (its dialog opens; the test closes it again with its Close button) and H O I
-// (column A widens to its text, through the Format menu and the dialog's OK); `verify --timings`
-// gives each entry its requests and milliseconds; `exec --png` pictures the screen with the HUD and
-// the tabs' badges drawn where AT-SPI puts Calc.
+// the built-in LibreOffice keymap dry and leaves Calc as it found it, and with `--timings` gives each
+// entry its requests and milliseconds; `exec` performs H 1 (Bold is read back), H FD (its dialog
+// opens; the test closes it again with its Close button), H FF (the caret in the Font Name field)
+// and H O I (column A widens to its text, through the Format menu and the dialog's OK); `exec --png`
+// pictures the screen with the HUD and the tabs' badges drawn where AT-SPI puts Calc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,6 +174,24 @@ TEST_F(CalcCommandLive, ExecHFDOpensFindAndReplaceWhoseCloseButtonClosesItAgain)
     ASSERT_TRUE(close);
     ASSERT_TRUE(host->press(*close));
     EXPECT_TRUE(becomes([&] { return !findAndReplace(); }));
+}
+
+// Font Name is a panel over the field it stands for: focusing it puts the caret in the field.
+TEST_F(CalcCommandLive, ExecHFFPutsTheKeyboardFocusInTheFontNameField) {
+    (void)host->selectTab("Home");
+    const AXNode panel = host->findControl(ControlRef{"Font Name", "AXComboBox", 1, false}, "Home");
+    const auto fieldFocused = [&] {
+        return panel.first(10, [](const AXNode& node) {
+            return node.role() == "AXTextField" && node.attr("AXFocused") == AXValue(true);
+        });
+    };
+    ASSERT_FALSE(fieldFocused());
+    const auto run = runVelloquart({"exec", "--live", "calc", "H", "FF"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_TRUE(becomes([&] { return fieldFocused().has_value(); }));
+    // Escape leaves the field for the sheet, as the other tests find Calc.
+    host->escape();
+    EXPECT_TRUE(becomes([&] { return !fieldFocused(); }));
 }
 
 TEST_F(CalcCommandLive, ExecHOIWidensColumnAToTheTextOfA1ThroughTheFormatMenusDialog) {
